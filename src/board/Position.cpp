@@ -1,0 +1,59 @@
+#include "board/Position.h"
+
+namespace tarnwick {
+
+void Position::addStone(int x, int y, int c) {
+    board[x][y] = static_cast<Integer>(c);
+    const auto& list = (*windows_)[x][y];
+    for (int k = 1; k <= list[0]; ++k) {
+        auto& count = windowCount[list[k]];
+        const int own = count[c + 1];
+        const int opp = count[1 - c];
+        if (opp == 0) {
+            if (own >= 1) --patternCount[own][c + 1];
+            ++patternCount[own + 1][c + 1];
+        } else if (own == 0) {
+            --patternCount[opp][1 - c];  // the window is now blocked for both colours
+        }
+        count[c + 1] = static_cast<Integer>(own + 1);
+    }
+    addNeighbours(x, y, 1);
+}
+
+void Position::removeStone(int x, int y, int c) {
+    board[x][y] = 0;
+    const auto& list = (*windows_)[x][y];
+    for (int k = 1; k <= list[0]; ++k) {
+        auto& count = windowCount[list[k]];
+        const int own = count[c + 1];
+        const int opp = count[1 - c];
+        if (opp == 0) {
+            --patternCount[own][c + 1];
+            if (own - 1 >= 1) ++patternCount[own - 1][c + 1];
+        } else if (own - 1 == 0) {
+            ++patternCount[opp][1 - c];  // open again for the other colour
+        }
+        count[c + 1] = static_cast<Integer>(own - 1);
+    }
+    addNeighbours(x, y, -1);
+}
+
+// The margin rows and columns 0 and 16 absorb the updates of edge cells.
+void Position::addNeighbours(int x, int y, int delta) {
+    for (int d = -1; d <= 1; d += 2) {
+        nearCount[x + d][y] = static_cast<Integer>(nearCount[x + d][y] + delta);
+        nearCount[x][y + d] = static_cast<Integer>(nearCount[x][y + d] + delta);
+        nearCount[x + d][y + d] = static_cast<Integer>(nearCount[x + d][y + d] + delta);
+        nearCount[x + d][y - d] = static_cast<Integer>(nearCount[x + d][y - d] + delta);
+    }
+}
+
+void Position::clear() {
+    board = {};
+    windowCount = {};
+    patternCount = {};
+    nearCount = {};
+    stepNum = 0;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,118 @@
+#include "players/Search.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "players/Evaluation.h"
+
+namespace tarnwick {
+
+namespace {
+
+// A terminal node's value: a five counts more the nearer it is to the root.
+Score scaled(int depth, Score e) {
+    const std::int64_t v = std::int64_t{depth + 1} * e;
+    return static_cast<Score>(std::clamp<std::int64_t>(v, -scoreLimit, scoreLimit));
+}
+
+// Whether a value of the side c to move ends the scan of its node: a five, or a win to come
+// while that side has no four of its own on the board.
+bool isWinFor(const Position& pos, int c, Score v) {
+    const Score own = c * v;
+    return own >= infScore || (pos.patterns(4, c) == 0 && own >= winScore);
+}
+
+bool isBetterFor(int c, Score v, Score best) { return c == black ? v > best : v < best; }
+
+}  // namespace
+
+template <Search::Evaluation Eval>
+Score Search::negamax(int step, int depth) {
+    ++nodes;
+    pos_.stepNum = step;
+    const Score e = Eval(pos_, depth);
+    if (std::abs(e) >= infScore || depth == 0 || step == maxStones) return scaled(depth, e);
+
+    const int sigma = sideToMove(step + 1);
+    Score best = -scoreLimit;
+    for (int x = 1; x <= boardSize; ++x) {
+        for (int y = 1; y <= boardSize; ++y) {
+            if (!pos_.isCandidate(x, y)) continue;
+            pos_.addStone(x, y, sigma);
+            const Score v = sigma * negamax<Eval>(step + 1, depth - 1);
+            pos_.removeStone(x, y, sigma);
+            if (v >= best) {  // the last of equal moves wins
+                best = v;
+                bestX[step] = static_cast<Integer>(x);
+                bestY[step] = static_cast<Integer>(y);
+                if (isWinFor(pos_, sigma, sigma * v)) return sigma * v;
+            }
+        }
+    }
+    return sigma * best;
+}
+
+template <Search::Evaluation Own, Search::Evaluation Model>
+ScorePair Search::knowing(int step, int depth) {
+    ++nodes;
+    pos_.stepNum = step;
+    const Score eOwn = Own(pos_, depth);
+    const Score eModel = Model(pos_, depth);
+    if ((std::abs(eOwn) >= infScore && std::abs(eModel) >= infScore) || depth == 0 ||
+        step == maxStones) {
+        return {scaled(depth, eOwn), scaled(depth, eModel)};
+    }
+
+    const int c = sideToMove(step + 1);
+    Score bestOwn = c == black ? -scoreLimit : scoreLimit;
+    Score bestModel = bestOwn;
+    bool ownDone = false, modelDone = false;
+    const bool knowerMoves = c == knowerColour_;
+    const bool opponentMoves = -c == knowerColour_;
+    for (int x = 1; x <= boardSize; ++x) {
+        for (int y = 1; y <= boardSize; ++y) {
+            if (!pos_.isCandidate(x, y)) continue;
+            pos_.addStone(x, y, c);
+            const ScorePair child = knowing<Own, Model>(step + 1, depth - 1);
+            pos_.removeStone(x, y, c);
+            // The knower chooses by its own value; of equal moves the first stays.
+            if (knowerMoves && !ownDone && isBetterFor(c, child.ownScore, bestOwn)) {
+                bestOwn = child.ownScore;
+                bestX[step] = static_cast<Integer>(x);
+                bestY[step] = static_cast<Integer>(y);
+                if (isWinFor(pos_, c, child.ownScore)) {
+                    ownDone = true;
+                    if (modelDone) return {bestOwn, bestModel};
+                }
+            }
+            // The model predicts the opponent; the knower's value follows that prediction.
+            if (!modelDone && isBetterFor(c, child.modelScore, bestModel)) {
+                bestModel = child.modelScore;
+                if (opponentMoves) {
+                    bestOwn = child.ownScore;
+                    ownDone = true;
+                }
+                if (isWinFor(pos_, c, child.modelScore)) {
+                    modelDone = true;
+                    if (ownDone) return {bestOwn, bestModel};
+                }
+            }
+        }
+    }
+    return {bestOwn, bestModel};
+}
+
+Score Search::searchA(int step, int depth) { return negamax<evaluateA>(step, depth); }
+Score Search::searchB(int step, int depth) { return negamax<evaluateB>(step, depth); }
+
+ScorePair Search::searchAKnowsB(int step, int depth, int knowerColour) {
+    knowerColour_ = knowerColour;
+    return knowing<evaluateA, evaluateB>(step, depth);
+}
+
+ScorePair Search::searchBKnowsA(int step, int depth, int knowerColour) {
+    knowerColour_ = knowerColour;
+    return knowing<evaluateB, evaluateA>(step, depth);
+}
+
+}  // namespace tarnwick
