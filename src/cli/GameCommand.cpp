@@ -1,0 +1,7 @@
+#include "cli/Commands.h"
+
+namespace tarnwick::cli {
+
+void addGameCommand(CLI::App&) {}
+
+}  // namespace tarnwick::cli

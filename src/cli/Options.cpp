@@ -1,0 +1,22 @@
+#include "cli/Options.h"
+
+#include "cli/CliError.h"
+#include "players/Player.h"
+
+namespace tarnwick::cli {
+
+PlayerKind parsePlayer(const std::string& name, const std::string& option) {
+    if (const auto kind = playerFromName(name)) return *kind;
+    throw UsageError(option + ": unknown player \"" + name +
+                     "\"; the players are A, B, A-knows-B and B-knows-A");
+}
+
+CLI::Option* addDepthOption(CLI::App& command, const std::string& name, int& depth,
+                            const std::string& description) {
+    return command.add_option(name, depth, description)
+        ->check(CLI::Range(1, maxSearchDepth)
+                    .description("1 to " + std::to_string(maxSearchDepth) +
+                                 " (deeper searches could overflow a score)"));
+}
+
+}  // namespace tarnwick::cli

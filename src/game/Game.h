@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "board/Position.h"
+#include "game/GameView.h"
+#include "players/PlayerKind.h"
+#include "players/Search.h"
+#include "records/GameRecord.h"
+
+namespace tarnwick {
+
+// The deepest search the settings accept: deeper full-width searches take minutes a move.
+constexpr int maxSettingsDepth = 5;
+
+// Everything one game keeps: the position and its move record, who plays, and the flags that
+// steer the window. Names follow the game's own vocabulary.
+struct GameState {
+    Position position;  // board, window and neighbour counts, stepNum
+    // Row s (1..225) is the s-th stone: colour, column, row. Row 0 is unused.
+    std::array<RecordedMove, maxStones + 1> history{};
+    int totalMove = 0;   // recorded moves ahead of stepNum that stepping forward replays
+    int gameResult = 0;  // 2 running, 1 or -1 the colour with five, 0 drawn
+    PlayerKind blackSide = PlayerKind::computerA;
+    PlayerKind whiteSide = PlayerKind::user;
+    bool twoUsers = false;
+    int userColor = -1;  // as loaded from a record it may be any number
+    int computerColor = 1;
+    PlayerKind computerPlayer = PlayerKind::computerA;
+    bool waitingForUser = true;  // a click on the board is taken as a move
+    bool suggestionOn = false;
+    int savedStepNum = 0;
+    int depthA = 3;
+    int depthB = 3;
+    std::string formTitle;
+    std::string fileName;
+
+    int stepNum() const { return position.stepNum; }
+};
+
+// What the settings dialog shows and returns: the texts of its combo boxes and the option.
+struct SettingsForm {
+    enum class Knowledge { nothing, aKnowsB, bKnowsA };
+    std::string black = "Computer A";  // Combo1
+    std::string white = "User";        // Combo2
+    std::string depthA = "3";          // Combo3 element 0, the Black row
+    std::string depthB = "3";          // Combo3 element 1, the White row
+    Knowledge knowledge = Knowledge::nothing;
+};
+
+// One game of Tarnwick: the rules, the players and the game flow, driving a view. The window,
+// the tests and the tournaments all play through this class; several games may run on
+// several threads at once.
+class Game {
+public:
+    explicit Game(GameView& view);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The main window's load: keeps the designed caption, then initGame and newGame.
+    void startUp();
+    void initGame();
+    void newGame();
+
+    // Plays a stone of the game: counts, records, places and draws it. A colour other than
+    // 1 or -1 places nothing and asks whether to end the game; returns whether it was placed.
+    bool putchess(int x, int y, int colour);
+
+    // One move of a computer kind for the side to move; returns the new gameResult.
+    int computerMove(PlayerKind kind);
+    void showCandidates();
+    void toggleSuggestion();
+    void showSuggestion();
+
+    // A mouse press on the board picture, in twips from its top-left corner.
+    void boardMouseDown(float xTwips, float yTwips);
+    void userMove(int x, int y);
+    void computerGame();
+
+    void stepBack();
+    void stepForward();
+    void backwardEnd();  // "|<"
+    void forwardEnd();   // ">|"
+
+    // The record operations on state().fileName. readGame returns whether the record was
+    // installed; a refused record leaves the game as it was and says why in a message box.
+    bool readGame();
+    bool saveGame();
+    // The "&Read" and "&Save" commands after their dialog chose path (empty: nothing happens).
+    void readCommand(const std::string& path);
+    void saveCommand(const std::string& path);
+
+    // The settings dialog: its contents when it opens, the reason to refuse an OK (a depth
+    // outside 1..maxSettingsDepth), and the OK itself, run once the dialog has closed.
+    SettingsForm settingsForOpening();
+    std::optional<std::string> settingsError(const SettingsForm& form) const;
+    void applySettings(const SettingsForm& form);
+
+    GameState& state() { return state_; }
+    const GameState& state() const { return state_; }
+    GameView& view() { return view_; }
+
+private:
+    GameView& view_;
+    GameState state_;
+    Search search_{state_.position};
+};
+
+}  // namespace tarnwick

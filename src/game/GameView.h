@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+
+namespace tarnwick {
+
+// The labels of the main window that the game writes, named after the window's controls.
+enum class Label {
+    whoRun,          // status line
+    stepNumLab,      // stones on the board
+    label1,          // depth of the last search ("search depth:")
+    winLab,          // the computer's prediction
+    checkPos,        // candidate cells after the last computer move
+    blackSideLabel,  // who plays black
+    whiteSideLabel,  // who plays white
+    command1,        // caption of the suggestion switch
+};
+
+// The history buttons that the game enables and disables; "|<" and ">|" are always enabled.
+enum class Button { cmdBack, cmdForw };
+
+enum class MessageButtons { ok, okCancel };
+enum class MessageAnswer { ok, cancel };
+// A message box shows the application's title, or none.
+enum class MessageTitle { application, none };
+
+// Everything the game shows goes through this interface: the window implements it with Qt
+// widgets, the tests record the calls, and headless runs draw nothing. The board operations
+// work on cells; the geometry in twips is the view's. Colours are 1 black, -1 white.
+class GameView {
+public:
+    virtual ~GameView() = default;
+
+    virtual void setCaption(Label label, std::string_view text) = 0;
+    virtual void setEnabled(Button button, bool enabled) = 0;
+    virtual void setWindowTitle(std::string_view title) = 0;
+
+    // Clears the board picture to its background and draws the grid; also empties the
+    // window's (hidden) lists.
+    virtual void drawGrid() = 0;
+    // A solid disc of the colour; for any other colour the fill colour set last is used.
+    virtual void drawStone(int x, int y, int colour) = 0;
+    // The marker ring of the opposite colour on a stone of this colour.
+    virtual void drawMoveMark(int x, int y, int colour) = 0;
+    // Paints the stone's disc over in the board's background colour.
+    virtual void eraseStone(int x, int y) = 0;
+    // The outline of a candidate cell, two pixels wide.
+    virtual void drawCandidateBox(int x, int y) = 0;
+    // A small ring in the board's colour on a suggested empty cell.
+    virtual void drawSuggestionMark(int x, int y) = 0;
+    // Makes everything drawn so far visible at once, before a long computation.
+    virtual void refresh() = 0;
+
+    virtual MessageAnswer showMessage(std::string_view text, MessageButtons buttons,
+                                      MessageTitle title) = 0;
+};
+
+// A view that shows nothing and answers every message with OK: for headless games.
+class NullView : public GameView {
+public:
+    void setCaption(Label, std::string_view) override {}
+    void setEnabled(Button, bool) override {}
+    void setWindowTitle(std::string_view) override {}
+    void drawGrid() override {}
+    void drawStone(int, int, int) override {}
+    void drawMoveMark(int, int, int) override {}
+    void eraseStone(int, int) override {}
+    void drawCandidateBox(int, int) override {}
+    void drawSuggestionMark(int, int) override {}
+    void refresh() override {}
+    MessageAnswer showMessage(std::string_view, MessageButtons, MessageTitle) override {
+        return MessageAnswer::ok;
+    }
+};
+
+}  // namespace tarnwick
