@@ -137,8 +137,9 @@ RecordReadResult parseRecord(const std::string& text) {
 }
 
 RecordReadResult readRecordFile(const std::filesystem::path& path) {
+    std::error_code ignored;
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (!file || std::filesystem::is_directory(path, ignored)) {
         return refuse(RecordError::Kind::cannotOpen,
                       "the file " + path.string() + " cannot be opened for reading");
     }
