@@ -1,0 +1,79 @@
+#include "brain/ProtocolFields.h"
+
+#include <charconv>
+
+#include "board/Types.h"
+
+namespace tarnwick::brain {
+
+namespace {
+
+constexpr std::string_view blanks = " \t\r\n";
+
+}  // namespace
+
+std::string_view trim(std::string_view text) {
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::string quoted(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + 2);
+    result.append(1, '"').append(text).append(1, '"');
+    return result;
+}
+
+Words splitFirstWord(std::string_view text) {
+    text = trim(text);
+    const auto blank = text.find_first_of(blanks);
+    if (blank == std::string_view::npos) return {text, {}};
+    return {text.substr(0, blank), trim(text.substr(blank))};
+}
+
+std::optional<int> parseNumber(std::string_view text) {
+    text = trim(text);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::vector<int>> parseNumbers(std::string_view text, std::size_t count) {
+    std::vector<int> numbers;
+    while (numbers.size() < count) {
+        const auto comma = text.find(',');
+        const bool last = numbers.size() + 1 == count;
+        // The last number runs to the end: a comma there is one field too many.
+        const auto number = parseNumber(last ? text : text.substr(0, comma));
+        if (!number || (!last && comma == std::string_view::npos)) return std::nullopt;
+        numbers.push_back(*number);
+        if (!last) text.remove_prefix(comma + 1);
+    }
+    return numbers;
+}
+
+std::variant<Cell, std::string> cellAt(int column, int row) {
+    const Cell cell{column + 1, row + 1};
+    if (!onBoard(cell.x, cell.y)) {
+        return std::to_string(column) + "," + std::to_string(row) +
+               " is off the board; columns and rows run from 0 to 14";
+    }
+    return cell;
+}
+
+std::variant<Cell, std::string> readCell(std::string_view text) {
+    const auto numbers = parseNumbers(text, 2);
+    if (!numbers) return quoted(text) + " is not a cell X,Y";
+    return cellAt((*numbers)[0], (*numbers)[1]);
+}
+
+std::string protocolCell(Cell cell) {
+    return std::to_string(cell.x - 1) + "," + std::to_string(cell.y - 1);
+}
+
+}  // namespace tarnwick::brain

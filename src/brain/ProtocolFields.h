@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tarnwick::brain {
+
+std::string_view trim(std::string_view text);
+// The text in double quotes, for an error message that shows what it refuses.
+std::string quoted(std::string_view text);
+
+// A line split at its first blank: the word before it and the rest, both trimmed.
+struct Words {
+    std::string_view first;
+    std::string_view rest;
+};
+Words splitFirstWord(std::string_view text);
+
+// A whole number and nothing else but blanks around it.
+std::optional<int> parseNumber(std::string_view text);
+// Exactly count whole numbers separated by commas, as in "7,7" or "7,7,1".
+std::optional<std::vector<int>> parseNumbers(std::string_view text, std::size_t count);
+
+// A cell in the players' coordinates: column and row from 1 to 15. The managers count from 0.
+struct Cell {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+// The cell at the managers' 0-based column and row, or why there is none.
+std::variant<Cell, std::string> cellAt(int column, int row);
+// The cell of an "X,Y" argument, or why it names none.
+std::variant<Cell, std::string> readCell(std::string_view text);
+// The managers' "X,Y" of a cell.
+std::string protocolCell(Cell cell);
+
+}  // namespace tarnwick::brain
