@@ -103,6 +103,13 @@ public:
     GameView& view() { return view_; }
 
 private:
+    // How a stone of the game went: placed, or refused for its colour and then skipped (OK) or
+    // the game ended (Cancel).
+    enum class Placement { placed, skipped, gameEnded };
+    Placement place(int x, int y, int colour);
+    // A computer move on a board with stones: the search, the stone and the win test.
+    int playSearchedMove(PlayerKind kind);
+
     GameView& view_;
     GameState state_;
     Search search_{state_.position};

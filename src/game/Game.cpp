@@ -1,0 +1,165 @@
+#include "game/Game.h"
+
+#include <string>
+
+#include "board/Rules.h"
+#include "game/BoardGeometry.h"
+#include "game/WholeNumber.h"
+
+namespace tarnwick {
+
+namespace {
+
+// A stone that could not be played ends the game when the user asks to: the board closes
+// and the moves ahead can no longer be replayed onto it.
+void endGameAfterFault(GameState& s, GameView& view) {
+    s.waitingForUser = false;
+    s.totalMove = 0;
+    view.setEnabled(Button::cmdForw, false);
+}
+
+void showEndMessage(GameView& view, std::string_view text) {
+    view.showMessage(text, MessageButtons::ok, MessageTitle::application);
+}
+
+}  // namespace
+
+Game::Game(GameView& view) : view_(view) {}
+
+void Game::startUp() {
+    state_.formTitle = "Tarnwick Version 3.5";
+    initGame();
+    newGame();
+}
+
+void Game::initGame() {
+    auto& s = state_;
+    const std::string size = std::to_string(boardSize);
+    s.formTitle += "  " + size + "*" + size + "  ";
+    view_.setWindowTitle(s.formTitle);
+    // The score constants and the cell size are fixed, and the window tables are built on
+    // first use, so only the configuration is left to set.
+    s.twoUsers = false;
+    s.userColor = white;
+    s.waitingForUser = true;
+    s.blackSide = PlayerKind::computerA;
+    s.whiteSide = PlayerKind::user;
+    s.computerPlayer = PlayerKind::computerA;
+    s.computerColor = black;
+    // The first depths are those the settings dialog's depth boxes are designed with.
+    const SettingsForm designed;
+    s.depthA = wholeNumber(designed.depthA).value_or(1);
+    s.depthB = wholeNumber(designed.depthB).value_or(1);
+}
+
+void Game::newGame() {
+    auto& s = state_;
+    view_.drawGrid();
+    s.position.clear();
+    s.history = {};
+    if (s.userColor == white) place(centreCell.x, centreCell.y, black);
+    s.waitingForUser = true;
+    s.suggestionOn = false;
+    view_.setCaption(Label::command1, "no suggestion");
+    s.totalMove = 0;
+}
+
+bool Game::putchess(int x, int y, int colour) {
+    return place(x, y, colour) == Placement::placed;
+}
+
+Game::Placement Game::place(int x, int y, int colour) {
+    auto& s = state_;
+    if (!isColour(colour)) {
+        // Only a loaded record can bring such a colour; nothing is placed, so the record and
+        // the tables stay as they were.
+        const auto answer = view_.showMessage("error in Putchess! press cancle to endGame!",
+                                              MessageButtons::okCancel, MessageTitle::none);
+        if (answer == MessageAnswer::ok) return Placement::skipped;
+        endGameAfterFault(s, view_);
+        return Placement::gameEnded;
+    }
+    auto& pos = s.position;
+    ++pos.stepNum;
+    view_.setCaption(Label::stepNumLab, std::to_string(pos.stepNum));
+    s.history[pos.stepNum] = {colour, x, y};
+    pos.addStone(x, y, colour);
+    view_.drawStone(x, y, colour);
+    if (colour == -s.userColor) view_.drawMoveMark(x, y, colour);
+    view_.refresh();  // the stone shows before the search that often follows
+    return Placement::placed;
+}
+
+void Game::boardMouseDown(float xTwips, float yTwips) {
+    auto& s = state_;
+    if (!s.waitingForUser) return;
+    const auto cell = cellAtPoint(xTwips, yTwips);
+    if (!cell) return;
+    if (!s.twoUsers) s.waitingForUser = false;  // closed while the reply is worked out
+    if (s.position.stone(cell->x, cell->y) != 0) {
+        s.waitingForUser = true;
+        return;
+    }
+    userMove(cell->x, cell->y);
+}
+
+void Game::userMove(int x, int y) {
+    auto& s = state_;
+    view_.setEnabled(Button::cmdBack, false);
+    s.totalMove = 0;
+    view_.setEnabled(Button::cmdForw, false);
+    if (s.stepNum() > 0) {
+        // Paints over the marker ring of the opponent's last stone.
+        const RecordedMove& last = s.history[s.stepNum()];
+        view_.drawStone(last.x, last.y, -s.userColor);
+    }
+    const Placement placement = place(x, y, s.userColor);
+    if (placement != Placement::placed) {
+        view_.setEnabled(Button::cmdBack, true);
+        if (placement == Placement::skipped) s.waitingForUser = true;  // as if never clicked
+        return;
+    }
+    s.gameResult = checkWin(s.position, x, y, s.userColor);
+    if (s.gameResult != gameRunning) {
+        view_.setEnabled(Button::cmdBack, true);
+        if (s.gameResult == gameDrawn) {
+            showEndMessage(view_, "Game Over! No one Win.");
+        } else if (s.gameResult == s.userColor) {
+            showEndMessage(view_, "GameOver! You Win!");
+        }
+        return;
+    }
+    if (!s.twoUsers) {
+        computerMove(s.computerPlayer);
+        view_.setEnabled(Button::cmdBack, true);
+    } else {
+        s.userColor = -s.userColor;
+    }
+}
+
+void Game::computerGame() {
+    auto& s = state_;
+    s.totalMove = 0;
+    view_.setEnabled(Button::cmdForw, false);
+    const bool blackFirst = sideToMove(s.stepNum() + 1) == black;
+    const PlayerKind first = blackFirst ? s.blackSide : s.whiteSide;
+    const PlayerKind second = blackFirst ? s.whiteSide : s.blackSide;
+    do {
+        s.gameResult = computerMove(first);
+        if (s.gameResult != gameRunning) break;
+        s.gameResult = computerMove(second);
+    } while (s.gameResult == gameRunning);
+
+    // A draw keeps the text that the last computer move wrote.
+    if (s.gameResult == white) {
+        view_.setCaption(Label::whoRun, playsForA(s.whiteSide) ? "GameOver! A (white) Win!"
+                                                               : "GameOver! B (white) Win!");
+    } else if (s.gameResult == black) {
+        view_.setCaption(Label::whoRun, playsForA(s.blackSide) ? "GameOver! A (black) Win!"
+                                                               : "GameOver! B (black) Win!");
+    }
+    view_.setEnabled(Button::cmdBack, true);
+    s.waitingForUser = false;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "board/Rules.h"
+#include "game/Game.h"
+
+namespace tarnwick {
+
+namespace {
+
+std::string_view replayOutcome(int gameResult) {
+    if (gameResult == white) return " White Win";
+    if (gameResult == black) return " Black Win";
+    return " No one Win";
+}
+
+// Takes the next move out of the moves ahead; the ones behind it close up.
+void dropMoveAhead(GameState& s) {
+    auto ahead = s.history.begin() + s.stepNum() + 1;
+    std::copy(ahead + 1, ahead + s.totalMove, ahead);
+    *(ahead + s.totalMove - 1) = {};
+    --s.totalMove;
+}
+
+}  // namespace
+
+void Game::stepBack() {
+    auto& s = state_;
+    auto& pos = s.position;
+    if (pos.stepNum > 0) {
+        ++s.totalMove;
+        const RecordedMove move = s.history[pos.stepNum];
+        --pos.stepNum;
+        view_.setCaption(Label::stepNumLab, std::to_string(pos.stepNum));
+        pos.removeStone(move.x, move.y, move.colour);
+        view_.eraseStone(move.x, move.y);
+        s.waitingForUser = move.colour == s.userColor;  // the user's own stone came back
+    }
+    if (pos.stepNum == 0) view_.setEnabled(Button::cmdBack, false);
+    view_.setEnabled(Button::cmdForw, true);
+}
+
+void Game::stepForward() {
+    auto& s = state_;
+    if (s.totalMove > 0) {
+        const RecordedMove move = s.history[s.stepNum() + 1];
+        const Placement placement = place(move.x, move.y, move.colour);
+        if (placement == Placement::placed) {
+            view_.drawStone(move.x, move.y, move.colour);  // replayed stones carry no ring
+            --s.totalMove;
+            s.gameResult = checkWin(s.position, move.x, move.y, move.colour);
+            if (s.gameResult != gameRunning) {
+                view_.setCaption(Label::whoRun, replayOutcome(s.gameResult));
+            }
+            s.waitingForUser = move.colour == -s.userColor;
+        } else if (placement == Placement::skipped) {
+            dropMoveAhead(s);  // so that ">|" goes on past it
+        }
+    } else if (s.userColor == 0) {
+        computerMove(s.computerPlayer);
+    }
+    if (s.totalMove == 0) view_.setEnabled(Button::cmdForw, false);
+    view_.setEnabled(Button::cmdBack, true);
+}
+
+void Game::backwardEnd() {
+    do {
+        stepBack();
+    } while (state_.stepNum() > 0);
+}
+
+// Every step forward uses up one move ahead: a placed, skipped or discarded one.
+void Game::forwardEnd() {
+    do {
+        stepForward();
+    } while (state_.totalMove > 0);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,66 @@
+#include <algorithm>
+#include <variant>
+
+#include "game/Game.h"
+
+namespace tarnwick {
+
+namespace {
+
+// The caption is set before the file is touched, so it names a refused file too.
+void showFileInTitle(GameState& s, GameView& view, const std::string& path) {
+    s.fileName = path;
+    view.setWindowTitle(s.formTitle + "      " + s.fileName);
+}
+
+void showFileError(GameView& view, const RecordError& error) {
+    view.showMessage(error.message, MessageButtons::ok, MessageTitle::application);
+}
+
+}  // namespace
+
+bool Game::readGame() {
+    auto& s = state_;
+    const RecordReadResult read = readRecordFile(s.fileName);
+    if (const auto* error = std::get_if<RecordError>(&read)) {
+        showFileError(view_, *error);
+        return false;
+    }
+    const GameRecord& record = std::get<GameRecord>(read);
+    s.userColor = black;  // so that the new game places no opening stone
+    newGame();
+    s.waitingForUser = true;
+    std::copy(record.moves.begin(), record.moves.end(), s.history.begin() + 1);
+    s.userColor = record.userColor;
+    if (s.userColor == white) s.waitingForUser = false;
+    // The board stays empty with every recorded move ahead.
+    s.totalMove = static_cast<int>(record.moves.size());
+    view_.setEnabled(Button::cmdForw, true);
+    return true;
+}
+
+bool Game::saveGame() {
+    const auto& s = state_;
+    GameRecord record;
+    record.moves.assign(s.history.begin() + 1, s.history.begin() + 1 + s.stepNum());
+    record.userColor = s.userColor;
+    if (const auto error = writeRecordFile(s.fileName, record)) {
+        showFileError(view_, *error);
+        return false;
+    }
+    return true;
+}
+
+void Game::readCommand(const std::string& path) {
+    if (path.empty()) return;
+    showFileInTitle(state_, view_, path);
+    readGame();
+}
+
+void Game::saveCommand(const std::string& path) {
+    if (path.empty()) return;
+    showFileInTitle(state_, view_, path);
+    saveGame();
+}
+
+}  // namespace tarnwick
