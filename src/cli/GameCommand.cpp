@@ -1,7 +1,78 @@
+#include <iostream>
+#include <memory>
+
+#include "board/Rules.h"
+#include "cli/CliError.h"
 #include "cli/Commands.h"
+#include "cli/Options.h"
+#include "cli/RecordedPosition.h"
+#include "game/Game.h"
 
 namespace tarnwick::cli {
 
-void addGameCommand(CLI::App&) {}
+namespace {
+
+struct GameOptions {
+    std::string record;
+    std::string black = "A";
+    std::string white = "B";
+    int depthA = 3;
+    int depthB = 3;
+};
+
+// The recorded position must be one a game can go on from.
+void checkPlayable(const GameRecord& record, const std::string& path) {
+    Position pos;
+    placeRecord(record, pos, path);
+    if (holdsFive(pos)) throw UsageError(path + ": the position already holds five in a row");
+    if (pos.stepNum >= maxStones) throw UsageError(path + ": the board is full");
+}
+
+void runGame(const GameOptions& options) {
+    const PlayerKind blackKind = parsePlayer(options.black, "--black");
+    const PlayerKind whiteKind = parsePlayer(options.white, "--white");
+    checkPlayable(loadRecord(options.record), options.record);
+
+    NullView view;
+    Game game(view);
+    game.startUp();
+    GameState& state = game.state();
+    state.fileName = options.record;
+    if (!game.readGame()) throw UsageError(options.record + ": the record cannot be loaded");
+    while (state.totalMove > 0) game.stepForward();
+    const int recorded = state.stepNum();
+
+    state.depthA = options.depthA;
+    state.depthB = options.depthB;
+    state.blackSide = blackKind;
+    state.whiteSide = whiteKind;
+    game.computerGame();
+
+    for (int s = recorded + 1; s <= state.stepNum(); ++s) {
+        std::cout << state.history[s].x << ' ' << state.history[s].y << '\n';
+    }
+    std::cout << "result " << state.gameResult << " stones " << state.stepNum() << '\n';
+}
+
+}  // namespace
+
+void addGameCommand(CLI::App& app) {
+    auto options = std::make_shared<GameOptions>();
+    auto* command = app.add_subcommand(
+        "game",
+        "Plays on from the recorded position as a game between the two computers is played\n"
+        "(the side to move starts) and prints every computer move as 'X Y', then\n"
+        "'result R stones N' (R: 1 black won, -1 white won, 0 drawn).");
+    command->add_option("RECORD", options->record, "game record file")->required();
+    command->add_option("--black", options->black, "black: A, B, A-knows-B or B-knows-A")
+        ->capture_default_str();
+    command->add_option("--white", options->white, "white: A, B, A-knows-B or B-knows-A")
+        ->capture_default_str();
+    addDepthOption(*command, "--depth-a", options->depthA, "Computer A's search depth")
+        ->capture_default_str();
+    addDepthOption(*command, "--depth-b", options->depthB, "Computer B's search depth")
+        ->capture_default_str();
+    command->callback([options] { runGame(*options); });
+}
 
 }  // namespace tarnwick::cli

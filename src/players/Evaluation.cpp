@@ -37,7 +37,11 @@ Score evaluate(const Position& pos, int depth) {
 
 }  // namespace
 
-Score evaluateA(const Position& pos, int depth) { return evaluate<1, 4>(pos, depth); }
-Score evaluateB(const Position& pos, int depth) { return evaluate<2, 3>(pos, depth); }
+Score evaluateA(const Position& pos, int depth) {
+    return evaluate<1, 4>(pos, depth);
+}
+Score evaluateB(const Position& pos, int depth) {
+    return evaluate<2, 3>(pos, depth);
+}
 
 }  // namespace tarnwick

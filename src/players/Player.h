@@ -24,7 +24,13 @@ struct MoveChoice {
 };
 
 // Runs the search of a computer kind for the side to move in the position (pos.stepNum
-// stones), restores stepNum and returns the root's choice. A knowing kind is the side to move.
+// stones), restores stepNum and returns the root's choice. opponent is the kind of the other
+// colour; it matters only to a knowing kind, whose opponent is normally the other computer.
+MoveChoice chooseMove(Search& search, Position& pos, PlayerKind kind, int depth,
+                      PlayerKind opponent);
 MoveChoice chooseMove(Search& search, Position& pos, PlayerKind kind, int depth);
+
+// The computer that a knowing kind models: Computer B for A-knows-B, Computer A for B-knows-A.
+PlayerKind modelledOpponent(PlayerKind kind);
 
 }  // namespace tarnwick

@@ -22,7 +22,9 @@ bool isWinFor(const Position& pos, int c, Score v) {
     return own >= infScore || (pos.patterns(4, c) == 0 && own >= winScore);
 }
 
-bool isBetterFor(int c, Score v, Score best) { return c == black ? v > best : v < best; }
+bool isBetterFor(int c, Score v, Score best) {
+    return c == black ? v > best : v < best;
+}
 
 }  // namespace
 
@@ -67,8 +69,8 @@ ScorePair Search::knowing(int step, int depth) {
     Score bestOwn = c == black ? -scoreLimit : scoreLimit;
     Score bestModel = bestOwn;
     bool ownDone = false, modelDone = false;
-    const bool knowerMoves = c == knowerColour_;
-    const bool opponentMoves = -c == knowerColour_;
+    const bool knowerMoves = c == black ? knower_.black : knower_.white;
+    const bool opponentMoves = c == black ? knower_.white : knower_.black;
     for (int x = 1; x <= boardSize; ++x) {
         for (int y = 1; y <= boardSize; ++y) {
             if (!pos_.isCandidate(x, y)) continue;
@@ -102,16 +104,20 @@ ScorePair Search::knowing(int step, int depth) {
     return {bestOwn, bestModel};
 }
 
-Score Search::searchA(int step, int depth) { return negamax<evaluateA>(step, depth); }
-Score Search::searchB(int step, int depth) { return negamax<evaluateB>(step, depth); }
+Score Search::searchA(int step, int depth) {
+    return negamax<evaluateA>(step, depth);
+}
+Score Search::searchB(int step, int depth) {
+    return negamax<evaluateB>(step, depth);
+}
 
-ScorePair Search::searchAKnowsB(int step, int depth, int knowerColour) {
-    knowerColour_ = knowerColour;
+ScorePair Search::searchAKnowsB(int step, int depth, KnowerSides knower) {
+    knower_ = knower;
     return knowing<evaluateA, evaluateB>(step, depth);
 }
 
-ScorePair Search::searchBKnowsA(int step, int depth, int knowerColour) {
-    knowerColour_ = knowerColour;
+ScorePair Search::searchBKnowsA(int step, int depth, KnowerSides knower) {
+    knower_ = knower;
     return knowing<evaluateB, evaluateA>(step, depth);
 }
 

@@ -15,12 +15,20 @@ struct ScorePair {
     bool operator==(const ScorePair&) const = default;
 };
 
+// Which colours are played by the knower's kind. Normally one: the knower; the other colour is
+// the opponent it models.
+struct KnowerSides {
+    bool black = false;
+    bool white = false;
+    static KnowerSides of(int colour) { return {colour == 1, colour == -1}; }
+};
+
 // Full-width, fixed-depth game-tree searches over the candidate cells (empty cells next to a
 // stone, column by column). Stones are placed and lifted in place on the position; every node
 // sets pos.stepNum to its step and records its choice in bestX/bestY at that step. Like the
 // game's own tables, stepNum is left at the last node's step: callers restore it.
 class Search {
-public:
+  public:
     explicit Search(Position& pos) : pos_(pos) {}
 
     // Plain negamax with Computer A's or Computer B's evaluation; of equal moves the last in
@@ -28,17 +36,23 @@ public:
     Score searchA(int step, int depth);
     Score searchB(int step, int depth);
 
-    // Computer A modelling Computer B, and the reverse. knowerColour is the colour the knower
-    // plays; of equal moves the first in scan order is kept.
-    ScorePair searchAKnowsB(int step, int depth, int knowerColour);
-    ScorePair searchBKnowsA(int step, int depth, int knowerColour);
+    // Computer A modelling Computer B, and the reverse; of equal moves the first in scan order
+    // is kept.
+    ScorePair searchAKnowsB(int step, int depth, KnowerSides knower);
+    ScorePair searchBKnowsA(int step, int depth, KnowerSides knower);
+    ScorePair searchAKnowsB(int step, int depth, int knowerColour) {
+        return searchAKnowsB(step, depth, KnowerSides::of(knowerColour));
+    }
+    ScorePair searchBKnowsA(int step, int depth, int knowerColour) {
+        return searchBKnowsA(step, depth, KnowerSides::of(knowerColour));
+    }
 
     std::array<Integer, maxStones + 1> bestX{};
     std::array<Integer, maxStones + 1> bestY{};
     // Nodes entered since construction; the benchmark's signature.
     std::uint64_t nodes = 0;
 
-private:
+  private:
     using Evaluation = Score (*)(const Position&, int);
 
     template <Evaluation Eval>
@@ -47,7 +61,7 @@ private:
     ScorePair knowing(int step, int depth);
 
     Position& pos_;
-    int knowerColour_ = 0;
+    KnowerSides knower_;
 };
 
 }  // namespace tarnwick
