@@ -1,0 +1,74 @@
+#include "tournament/RandomOpenings.h"
+
+#include <cmath>
+#include <random>
+
+#include "game/Game.h"
+
+namespace tarnwick {
+
+namespace {
+
+// The colour of the opening's stone number j (2..6): white for even j, black for odd.
+constexpr int openingColour(int j) {
+    return j % 2 == 0 ? white : black;
+}
+
+// Uniform over [0, 1) from the top 53 bits, the same on every standard library.
+class UnitDraw {
+  public:
+    explicit UnitDraw(std::uint64_t seed) : generator_(seed) {}
+    double operator()() { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
+
+  private:
+    std::mt19937_64 generator_;
+};
+
+Opening drawOpening(UnitDraw& draw) {
+    std::array<std::array<bool, boardSize + 1>, boardSize + 1> taken{};
+    taken[centreCell.x][centreCell.y] = true;
+    Opening opening;
+    for (Cell& stone : opening) {
+        do {
+            stone.x = 5 + static_cast<int>(std::floor(5 * draw() + 1));
+            stone.y = 6 + static_cast<int>(std::floor(4 * draw() + 1));
+        } while (taken[stone.x][stone.y]);
+        taken[stone.x][stone.y] = true;
+    }
+    return opening;
+}
+
+}  // namespace
+
+std::vector<Opening> drawOpenings(std::uint64_t seed, int cycles) {
+    UnitDraw draw(seed);
+    std::vector<Opening> openings;
+    for (int k = 0; k < cycles; ++k) openings.push_back(drawOpening(draw));
+    return openings;
+}
+
+void placeOpening(Game& game, const Opening& opening) {
+    GameState& state = game.state();
+    // With the user as white the new game begins with black's centre stone.
+    state.userColor = white;
+    game.newGame();
+    // Two users: a placed stone hands the turn over without a computer reply.
+    state.twoUsers = true;
+    for (int j = 2; j <= 6; ++j) {
+        state.userColor = openingColour(j);
+        game.userMove(opening[j - 2].x, opening[j - 2].y);
+    }
+}
+
+GameRecord openingRecord(const Opening& opening) {
+    GameRecord record;
+    record.moves.push_back({black, centreCell.x, centreCell.y});
+    for (int j = 2; j <= 6; ++j) {
+        record.moves.push_back({openingColour(j), opening[j - 2].x, opening[j - 2].y});
+    }
+    // The last user move hands the turn to black, the colour the record gives the user.
+    record.userColor = black;
+    return record;
+}
+
+}  // namespace tarnwick

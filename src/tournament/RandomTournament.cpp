@@ -1,0 +1,68 @@
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "tournament/CycleRunner.h"
+#include "tournament/RandomOpenings.h"
+#include "tournament/ResultsLog.h"
+#include "tournament/Tournament.h"
+
+namespace tarnwick {
+
+namespace {
+
+std::uint64_t clockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void showError(Game& game, const std::string& text) {
+    game.view().showMessage(text, MessageButtons::ok, MessageTitle::application);
+}
+
+bool prepareOpeningsFolder(Game& game, const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return true;
+    showError(game, "The folder " + folder.string() +
+                        " for the openings cannot be made: " + error.message());
+    return false;
+}
+
+bool saveOpening(Game& game, const std::filesystem::path& folder, int cycle,
+                 const Opening& opening) {
+    const auto path = folder / ("cycle-" + std::to_string(cycle + 1) + ".txt");
+    const auto error = writeRecordFile(path, openingRecord(opening));
+    if (error) showError(game, error->message);
+    return !error;
+}
+
+}  // namespace
+
+bool randomTest(Game& game, int testGames, const TournamentOptions& options) {
+    const int cycles = std::max(testGames, 0);
+    const std::vector<Opening> openings = drawOpenings(options.seed.value_or(clockSeed()), cycles);
+    if (options.openingsDir && !prepareOpeningsFolder(game, *options.openingsDir)) return false;
+
+    ResultsLog log(options.results, game.view());
+    if (!log.begin(game.state().fileName)) return false;
+    const auto play = [&](Game& player, int cycle, const CycleRunner::GameDone& gameDone) {
+        const auto setUp = [&] {
+            placeOpening(player, openings[cycle]);
+            return true;
+        };
+        return CycleResult{playPairings(player, setUp, gameDone), {}};
+    };
+    const auto deliver = [&](int cycle, CycleResult& result) {
+        if (options.openingsDir &&
+            !saveOpening(game, *options.openingsDir, cycle, openings[cycle])) {
+            return false;
+        }
+        return log.addCycle(game.state().fileName, *result.scores);
+    };
+    CycleRunner runner(game, options.jobs, options.observer);
+    return runner.run(cycles, play, deliver) && log.end(game.state().fileName);
+}
+
+}  // namespace tarnwick

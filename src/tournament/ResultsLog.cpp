@@ -1,0 +1,54 @@
+#include "tournament/ResultsLog.h"
+
+#include <fstream>
+
+namespace tarnwick {
+
+ResultsLog::ResultsLog(std::filesystem::path path, GameView& view)
+    : path_(std::move(path)), view_(view) {}
+
+bool ResultsLog::begin(std::string_view fileName) {
+    const std::string now = timeOfDay(std::chrono::system_clock::now());
+    const bool written = append({startLine(fileName, now), headerLine(fileName)});
+    started_ = std::chrono::steady_clock::now();
+    return written;
+}
+
+bool ResultsLog::addCycle(std::string_view fileName, const CycleScores& scores) {
+    for (int p = 0; p < pairingCount; ++p) {
+        if (scores[p].forA) ++winsOfA_[p];
+    }
+    return append({cycleLine(fileName, scores)});
+}
+
+bool ResultsLog::addSkip(std::string_view fileName, std::string_view reason) {
+    return append({skipLine(fileName, reason)});
+}
+
+bool ResultsLog::end(std::string_view fileName) {
+    // A steady clock, unlike seconds since midnight, survives a run past midnight.
+    const std::chrono::duration<float> used = std::chrono::steady_clock::now() - started_;
+    const std::string now = timeOfDay(std::chrono::system_clock::now());
+    return append(
+        {countsLine(winsOfA_), endTimeLine(fileName, now), usedTimeLine(fileName, used.count())});
+}
+
+bool ResultsLog::append(std::initializer_list<std::string> lines) {
+    if (failed_) return false;
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    std::ofstream file(path_, std::ios::binary | std::ios::app);
+    if (file) {
+        file << text;
+        file.close();
+    }
+    if (!file) {
+        failed_ = true;
+        view_.showMessage(
+            "The results file " + path_.string() + " cannot be written; the run stops here.",
+            MessageButtons::ok, MessageTitle::application);
+    }
+    return !failed_;
+}
+
+}  // namespace tarnwick
