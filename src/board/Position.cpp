@@ -2,22 +2,39 @@
 
 namespace tarnwick {
 
+namespace {
+
+// A stone of colour c enters a window holding own stones of c and opp of the other colour.
+inline void countStone(PatternTable& patterns, int own, int opp, int c) {
+    if (opp == 0) {
+        if (own >= 1) --patterns[own][c + 1];
+        ++patterns[own + 1][c + 1];
+    } else if (own == 0) {
+        --patterns[opp][1 - c];  // the window is now blocked for both colours
+    }
+}
+
+}  // namespace
+
 void Position::addStone(int x, int y, int c) {
     board[x][y] = static_cast<Integer>(c);
     const auto& list = (*windows_)[x][y];
     for (int k = 1; k <= list[0]; ++k) {
         auto& count = windowCount[list[k]];
-        const int own = count[c + 1];
-        const int opp = count[1 - c];
-        if (opp == 0) {
-            if (own >= 1) --patternCount[own][c + 1];
-            ++patternCount[own + 1][c + 1];
-        } else if (own == 0) {
-            --patternCount[opp][1 - c];  // the window is now blocked for both colours
-        }
-        count[c + 1] = static_cast<Integer>(own + 1);
+        countStone(patternCount, count[c + 1], count[1 - c], c);
+        ++count[c + 1];
     }
     addNeighbours(x, y, 1);
+}
+
+PatternTable Position::patternsAfter(int x, int y, int c) const {
+    PatternTable patterns = patternCount;
+    const auto& list = (*windows_)[x][y];
+    for (int k = 1; k <= list[0]; ++k) {
+        const auto& count = windowCount[list[k]];
+        countStone(patterns, count[c + 1], count[1 - c], c);
+    }
+    return patterns;
 }
 
 void Position::removeStone(int x, int y, int c) {

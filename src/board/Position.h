@@ -7,6 +7,9 @@
 
 namespace tarnwick {
 
+// patternCount(n, c + 1): windows holding exactly n stones of colour c and none of -c.
+using PatternTable = std::array<std::array<Integer, 3>, 16>;
+
 // The stones on the board and the window statistics that the rules and the evaluations read.
 // Every change goes through addStone and removeStone, which keep the tables exact by touching
 // only the windows through one cell and its eight neighbours. Colour c lives in column c + 1 of
@@ -21,6 +24,9 @@ public:
     void removeStone(int x, int y, int c);
     // Back to the empty board.
     void clear();
+    // The pattern counts as they would be with a stone of colour c on the empty cell (x, y):
+    // what a search leaf needs, without placing the stone.
+    PatternTable patternsAfter(int x, int y, int c) const;
 
     int stone(int x, int y) const { return board[x][y]; }
     bool isCandidate(int x, int y) const { return board[x][y] == 0 && nearCount[x][y] > 0; }
@@ -32,7 +38,7 @@ public:
 
     std::array<std::array<Integer, 16>, 16> board{};
     std::array<std::array<Integer, 3>, windowTotal + 1> windowCount{};
-    std::array<std::array<Integer, 3>, 16> patternCount{};
+    PatternTable patternCount{};
     std::array<std::array<Integer, 17>, 17> nearCount{};
     // Stones on the board; a search sets it to the step of the node it is at.
     int stepNum = 0;

@@ -12,6 +12,17 @@ int main(int argc, char** argv) {
     addGameCommand(app);
     addBenchCommand(app);
     addTournamentCommands(app);
+    const auto isCommand = [&app](const std::string& name) {
+        for (const auto* command : app.get_subcommands({})) {
+            if (command->get_name() == name) return true;
+        }
+        return false;
+    };
+    if (argc > 1 && argv[1][0] != '-' && !isCommand(argv[1])) {
+        std::cerr << "tarnwick-cli: unknown command \"" << argv[1]
+                  << "\"\nRun with --help for usage.\n";
+        return 2;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

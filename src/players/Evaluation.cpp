@@ -9,16 +9,17 @@ namespace {
 
 // Computer A weighs windows with one to four stones, Computer B only those with two or three.
 template <int FirstCount, int LastCount>
-Score evaluate(const Position& pos, int depth) {
+Score evaluate(const PatternTable& patterns, int stepNum, int depth) {
+    const auto count = [&](int n, int c) { return int{patterns[n][c + 1]}; };
     std::int64_t s = 0;
     std::int64_t weight = 1;
     for (int i = 1; i <= LastCount; ++i) {
         weight *= 5;
-        if (i >= FirstCount) s += weight * (pos.patterns(i, black) - pos.patterns(i, white));
+        if (i >= FirstCount) s += weight * (count(i, black) - count(i, white));
     }
-    const int b4 = pos.patterns(4, black), w4 = pos.patterns(4, white);
-    const int b5 = pos.patterns(5, black), w5 = pos.patterns(5, white);
-    const bool blackToMove = pos.stepNum % 2 == 0;
+    const int b4 = count(4, black), w4 = count(4, white);
+    const int b5 = count(5, black), w5 = count(5, white);
+    const bool blackToMove = stepNum % 2 == 0;
     std::int64_t e = s;
     if (w5 > 0) {
         e = s - std::int64_t{w5} * infScore - 5000 - 3125 * w4;
@@ -37,11 +38,11 @@ Score evaluate(const Position& pos, int depth) {
 
 }  // namespace
 
-Score evaluateA(const Position& pos, int depth) {
-    return evaluate<1, 4>(pos, depth);
+Score evaluateA(const PatternTable& patterns, int stepNum, int depth) {
+    return evaluate<1, 4>(patterns, stepNum, depth);
 }
-Score evaluateB(const Position& pos, int depth) {
-    return evaluate<2, 3>(pos, depth);
+Score evaluateB(const PatternTable& patterns, int stepNum, int depth) {
+    return evaluate<2, 3>(patterns, stepNum, depth);
 }
 
 }  // namespace tarnwick

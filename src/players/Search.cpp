@@ -32,7 +32,7 @@ template <Search::Evaluation Eval>
 Score Search::negamax(int step, int depth) {
     ++nodes;
     pos_.stepNum = step;
-    const Score e = Eval(pos_, depth);
+    const Score e = Eval(pos_.patternCount, step, depth);
     if (std::abs(e) >= infScore || depth == 0 || step == maxStones) return scaled(depth, e);
 
     const int sigma = sideToMove(step + 1);
@@ -40,9 +40,18 @@ Score Search::negamax(int step, int depth) {
     for (int x = 1; x <= boardSize; ++x) {
         for (int y = 1; y <= boardSize; ++y) {
             if (!pos_.isCandidate(x, y)) continue;
-            pos_.addStone(x, y, sigma);
-            const Score v = sigma * negamax<Eval>(step + 1, depth - 1);
-            pos_.removeStone(x, y, sigma);
+            Score child;
+            if (depth == 1) {
+                // A leaf returns its evaluation at once: no need to place the stone.
+                ++nodes;
+                pos_.stepNum = step + 1;
+                child = Eval(pos_.patternsAfter(x, y, sigma), step + 1, 0);
+            } else {
+                pos_.addStone(x, y, sigma);
+                child = negamax<Eval>(step + 1, depth - 1);
+                pos_.removeStone(x, y, sigma);
+            }
+            const Score v = sigma * child;
             if (v >= best) {  // the last of equal moves wins
                 best = v;
                 bestX[step] = static_cast<Integer>(x);
@@ -58,8 +67,8 @@ template <Search::Evaluation Own, Search::Evaluation Model>
 ScorePair Search::knowing(int step, int depth) {
     ++nodes;
     pos_.stepNum = step;
-    const Score eOwn = Own(pos_, depth);
-    const Score eModel = Model(pos_, depth);
+    const Score eOwn = Own(pos_.patternCount, step, depth);
+    const Score eModel = Model(pos_.patternCount, step, depth);
     if ((std::abs(eOwn) >= infScore && std::abs(eModel) >= infScore) || depth == 0 ||
         step == maxStones) {
         return {scaled(depth, eOwn), scaled(depth, eModel)};
@@ -74,9 +83,17 @@ ScorePair Search::knowing(int step, int depth) {
     for (int x = 1; x <= boardSize; ++x) {
         for (int y = 1; y <= boardSize; ++y) {
             if (!pos_.isCandidate(x, y)) continue;
-            pos_.addStone(x, y, c);
-            const ScorePair child = knowing<Own, Model>(step + 1, depth - 1);
-            pos_.removeStone(x, y, c);
+            ScorePair child;
+            if (depth == 1) {
+                ++nodes;
+                pos_.stepNum = step + 1;
+                const PatternTable leaf = pos_.patternsAfter(x, y, c);
+                child = {Own(leaf, step + 1, 0), Model(leaf, step + 1, 0)};
+            } else {
+                pos_.addStone(x, y, c);
+                child = knowing<Own, Model>(step + 1, depth - 1);
+                pos_.removeStone(x, y, c);
+            }
             // The knower chooses by its own value; of equal moves the first stays.
             if (knowerMoves && !ownDone && isBetterFor(c, child.ownScore, bestOwn)) {
                 bestOwn = child.ownScore;

@@ -53,7 +53,7 @@ class Search {
     std::uint64_t nodes = 0;
 
   private:
-    using Evaluation = Score (*)(const Position&, int);
+    using Evaluation = Score (*)(const PatternTable&, int stepNum, int depth);
 
     template <Evaluation Eval>
     Score negamax(int step, int depth);
