@@ -1,0 +1,15 @@
+#pragma once
+
+class QApplication;
+class QIcon;
+
+namespace tarnwick {
+
+// The program's name, icon and font: a small font, as the twips layout was made for. No display
+// name, which the window system would append to every caption.
+void setUpApplication(QApplication& app);
+
+// The program's icon in every size it is kept in.
+QIcon applicationIcon();
+
+}  // namespace tarnwick

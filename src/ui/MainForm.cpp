@@ -1,0 +1,234 @@
+#include "ui/MainForm.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <algorithm>
+#include <optional>
+
+#include "game/BoardGeometry.h"
+#include "tournament/Tournament.h"
+#include "ui/AboutBox.h"
+#include "ui/BoardPicture.h"
+#include "ui/OpenFileDialog.h"
+#include "ui/SaveFileDialog.h"
+#include "ui/SettingsDialog.h"
+#include "ui/TournamentProgress.h"
+#include "ui/Twips.h"
+
+namespace tarnwick {
+namespace {
+
+const QString designedCaption = QStringLiteral("Tarnwick Version 3.5");
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
+// A label whose caption the game changes: a long caption wraps within the label's box.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A heading that never changes stays on one line, a little wider than designed if the font
+// asks for it, rather than wrap into the label below.
+QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place.setWidth(std::max(place.width(), label->sizeHint().width()));
+    label->setGeometry(place);
+    return label;
+}
+
+}  // namespace
+
+MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("mainForm");
+    setWindowTitle(designedCaption);
+    buildControls();
+    buildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    game_.startUp();
+}
+
+QLabel* MainForm::label(Label which) const {
+    return labels_.at(static_cast<size_t>(which));
+}
+
+QPushButton* MainForm::button(Button which) const {
+    return which == Button::cmdBack ? cmdBack_ : cmdForw_;
+}
+
+QListWidget* MainForm::list(int number) const {
+    return lists_.at(static_cast<size_t>(number - 1));
+}
+
+void MainForm::buildControls() {
+    auto* area = new QWidget(this);
+    area->setFixedSize(twipsSize(10950, 8865));
+    setCentralWidget(area);
+
+    auto* frame1 = new QGroupBox(area);
+    frame1->setObjectName("Frame1");
+    frame1->setGeometry(twipsRect(75, -30, 8040, 495));
+    makeButton(frame1, "backwardEnd", "|<", twipsRect(1575, 120, 495, 345));
+    cmdBack_ = makeButton(frame1, "cmdBack", "<", twipsRect(2070, 105, 495, 345));
+    cmdForw_ = makeButton(frame1, "cmdForw", ">", twipsRect(2550, 105, 495, 345));
+    makeButton(frame1, "cmdForwardEnd", ">|", twipsRect(3045, 105, 495, 345));
+    cmdBack_->setEnabled(false);
+    cmdForw_->setEnabled(false);
+    command1_ = makeButton(area, "Command1", "suggestion", twipsRect(120, 105, 1335, 315));
+
+    boardPic_ = new BoardPicture(area);
+    boardPic_->setDrawingGeometry(twipsRect(120, 480, boardPictureTwips, boardPictureTwips));
+
+    const char* listNames[] = {"List1", "List2", "List3"};
+    const int listLefts[] = {8280, 9000, 9720};
+    for (int i = 0; i < 3; ++i) {
+        lists_[i] = new QListWidget(area);
+        lists_[i]->setObjectName(listNames[i]);
+        lists_[i]->setGeometry(twipsRect(listLefts[i], 120, 735, 3960));
+        lists_[i]->hide();
+    }
+
+    const auto set = [&](Label which, QLabel* shown) {
+        labels_[static_cast<size_t>(which)] = shown;
+    };
+    makeHeading(area, "Label2", "stepNum:", twipsRect(8280, 5280, 855, 390));
+    set(Label::stepNumLab, makeLabel(area, "stepNumLab", "0", twipsRect(9600, 5280, 615, 255)));
+    makeHeading(area, "Label3", "search depth:", twipsRect(8280, 5760, 975, 495));
+    set(Label::label1, makeLabel(area, "Label1", "0", twipsRect(9600, 5760, 615, 255)));
+    set(Label::winLab, makeLabel(area, "winLab", "will I win?", twipsRect(8295, 6120, 2100, 300)));
+    makeHeading(area, "Label4", "check position:", twipsRect(8310, 6555, 1275, 315));
+    set(Label::checkPos, makeLabel(area, "checkPos", "0", twipsRect(9600, 6570, 735, 375)));
+    makeHeading(area, "blackLable", "Black:", twipsRect(8280, 7080, 615, 375));
+    set(Label::blackSideLabel,
+        makeLabel(area, "blackSideLabel", "Computer A", twipsRect(8880, 7080, 1455, 375)));
+    makeHeading(area, "WhiteLabel", "White:", twipsRect(8280, 7440, 615, 375));
+    set(Label::whiteSideLabel,
+        makeLabel(area, "whiteSideLabel", "User", twipsRect(8880, 7440, 1455, 375)));
+    set(Label::whoRun,
+        makeLabel(area, "whoRun", "Computer A is running", twipsRect(8280, 8040, 2415, 375)));
+
+    connect(boardPic_, &BoardPicture::pressed, this,
+            [this](QPointF twips) { game_.boardMouseDown(twips.x(), twips.y()); });
+    connect(command1_, &QPushButton::clicked, this, [this] { game_.toggleSuggestion(); });
+    connect(findChild<QPushButton*>("backwardEnd"), &QPushButton::clicked, this,
+            [this] { game_.backwardEnd(); });
+    connect(cmdBack_, &QPushButton::clicked, this, [this] { game_.stepBack(); });
+    connect(cmdForw_, &QPushButton::clicked, this, [this] { game_.stepForward(); });
+    connect(findChild<QPushButton*>("cmdForwardEnd"), &QPushButton::clicked, this,
+            [this] { game_.forwardEnd(); });
+}
+
+void MainForm::buildMenu() {
+    QMenuBar* bar = menuBar();
+    const auto item = [this](auto* menu, const char* name, const QString& caption, auto&& action) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, action);
+        return a;
+    };
+    item(bar, "new", "&New", [this] { game_.newGame(); });
+    item(bar, "save", "&Save", [this] { saveRecord(); });
+    item(bar, "read", "&Read", [this] { readRecord(); });
+
+    QMenu* testsuit = bar->addMenu("&Testsuit");
+    testsuit->setObjectName("testsuit");
+    item(testsuit, "randomtest", "random 1000", [this] { runRandomTest(1000); });
+    QMenu* random = testsuit->addMenu("random");
+    random->setObjectName("random");
+    const std::pair<const char*, int> counts[] = {{"one", 1},
+                                                  {"ten", 10},
+                                                  {"hundred", 100},
+                                                  {"thousand", 1000},
+                                                  {"five_thousand", 5000},
+                                                  {"ten_thousand", 10000}};
+    for (const auto& [name, games] : counts) {
+        item(random, name, QString::number(games), [this, games] { runRandomTest(games); });
+    }
+    item(testsuit, "fromFiletest", "fromFile", [this] { runFileTest(); });
+
+    item(bar, "sr", "Se&ttings", [this] { openSettings(); });
+    item(bar, "about", "&About", [this] { showAbout(); });
+    item(bar, "quit", "&Quit", [] { QCoreApplication::quit(); });
+}
+
+void MainForm::readRecord() {
+    QString path;
+    {
+        OpenFileDialog dialog(QString::fromStdString(game_.state().fileName), this);
+        dialog.exec();
+        path = dialog.fileName();
+    }
+    game_.state().fileName = path.toStdString();
+    game_.readCommand(path.toStdString());
+}
+
+void MainForm::saveRecord() {
+    QString path;
+    {
+        SaveFileDialog dialog(QString::fromStdString(game_.state().fileName), this);
+        dialog.exec();
+        path = dialog.fileName();
+    }
+    game_.state().fileName = path.toStdString();
+    game_.saveCommand(path.toStdString());
+}
+
+void MainForm::openSettings() {
+    const SettingsForm filled = game_.settingsForOpening();
+    std::optional<SettingsForm> chosen;
+    {
+        SettingsDialog dialog(
+            filled, [this](const SettingsForm& form) { return game_.settingsError(form); }, this);
+        if (dialog.exec() == QDialog::Accepted) chosen = dialog.form();
+    }
+    if (!chosen) return;
+    repaint();  // the board under the closed dialog shows before a computer starts thinking
+    game_.applySettings(*chosen);
+}
+
+void MainForm::showAbout() {
+    AboutBox box(this);
+    box.exec();
+}
+
+void MainForm::runTournament(const std::function<bool(Game&, const TournamentOptions&)>& run) {
+    TournamentProgress progress(this);
+    progress.start();
+    TournamentOptions options;
+    options.jobs = 1;  // the games are played on the window's own game, one after another
+    options.observer = &progress;
+    // Painting every stone would slow the run down; the window is painted after each game.
+    view_.setLive(false);
+    run(game_, options);  // a failure has already been shown by the game
+    view_.setLive(true);
+}
+
+void MainForm::runRandomTest(int testGames) {
+    runTournament([testGames](Game& game, const TournamentOptions& options) {
+        return randomTest(game, testGames, options);
+    });
+}
+
+void MainForm::runFileTest() {
+    runTournament([](Game& game, const TournamentOptions& options) {
+        return fileTest(game, "testsuit.txt", options);
+    });
+}
+
+}  // namespace tarnwick

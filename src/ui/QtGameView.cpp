@@ -1,0 +1,75 @@
+#include "ui/QtGameView.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ui/BoardPicture.h"
+#include "ui/MainForm.h"
+#include "ui/MessageBox.h"
+
+namespace tarnwick {
+namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void QtGameView::setCaption(Label label, std::string_view text) {
+    QWidget* shown = nullptr;
+    if (label == Label::command1) {
+        form_.suggestionButton()->setText(toQString(text));
+        shown = form_.suggestionButton();
+    } else {
+        form_.label(label)->setText(toQString(text));
+        shown = form_.label(label);
+    }
+    if (live_) shown->repaint();
+}
+
+void QtGameView::setEnabled(Button button, bool enabled) {
+    form_.button(button)->setEnabled(enabled);
+}
+
+void QtGameView::setWindowTitle(std::string_view title) {
+    form_.setWindowTitle(toQString(title));
+}
+
+void QtGameView::drawGrid() {
+    form_.boardPicture()->drawGrid();
+    form_.list(2)->clear();
+    form_.list(3)->clear();
+}
+
+void QtGameView::drawStone(int x, int y, int colour) {
+    form_.boardPicture()->drawStone(x, y, colour);
+}
+
+void QtGameView::drawMoveMark(int x, int y, int colour) {
+    form_.boardPicture()->drawMoveMark(x, y, colour);
+}
+
+void QtGameView::eraseStone(int x, int y) {
+    form_.boardPicture()->eraseStone(x, y);
+}
+
+void QtGameView::drawCandidateBox(int x, int y) {
+    form_.boardPicture()->drawCandidateBox(x, y);
+}
+
+void QtGameView::drawSuggestionMark(int x, int y) {
+    form_.boardPicture()->drawSuggestionMark(x, y);
+}
+
+void QtGameView::refresh() {
+    if (live_) form_.repaint();
+}
+
+MessageAnswer QtGameView::showMessage(std::string_view text, MessageButtons buttons,
+                                      MessageTitle title) {
+    return showMessageBox(&form_, toQString(text), buttons, title);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,135 @@
+#include "ui/SettingsDialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/MessageBox.h"
+#include "ui/Twips.h"
+
+namespace tarnwick {
+namespace {
+
+// Typed text is taken as it stands: no completion, and Enter adds nothing to the list.
+QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items, QRect place) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setGeometry(place);
+    return combo;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    option->setGeometry(place);
+    return option;
+}
+
+QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(const SettingsForm& filled, Refusal refusal, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      refusal_(std::move(refusal)) {
+    setObjectName("settingsDialog");
+    setWindowTitle("Dialog Caption");
+    setFixedSize(twipsSize(6165, 5085));
+    buildControls();
+    fill(filled);
+}
+
+void SettingsDialog::buildControls() {
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OKButton");
+    ok->setGeometry(twipsRect(4680, 3960, 1215, 375));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("CancelButton");
+    cancel->setGeometry(twipsRect(4680, 4440, 1215, 375));
+
+    auto* frame1 = new QGroupBox("Two Players", this);
+    frame1->setObjectName("Frame1");
+    frame1->setGeometry(twipsRect(360, 240, 5535, 1455));
+    // Labels first: they lie beneath the boxes they overlap.
+    makeLabel(frame1, "Label1", "Black (move first)", twipsRect(240, 360, 1815, 375));
+    makeLabel(frame1, "Label2", "White ", twipsRect(240, 840, 1335, 495));
+    makeLabel(frame1, "Label3", "steps", twipsRect(4200, 120, 495, 375));
+    const QStringList depths{"3", "2"};
+    black_ = makeCombo(frame1, "Combo1", {"User", "Computer A", "Computer B"},
+                       twipsRect(1680, 360, 2055, 315));
+    white_ = makeCombo(frame1, "Combo2", {"Computer A", "Computer B", "User"},
+                       twipsRect(1680, 840, 2055, 315));
+    depthA_ = makeCombo(frame1, "Combo3", depths, twipsRect(4080, 360, 615, 315));
+    depthA_->setProperty("index", 0);
+
+    auto* frame2 = new QGroupBox("Situation for computer vs computer", this);
+    frame2->setObjectName("Frame2");
+    frame2->setGeometry(twipsRect(360, 1920, 5535, 1815));
+    nothing_ = makeOption(frame2, "Option1", "know nothing about the other player",
+                          twipsRect(240, 360, 3135, 255));
+    aKnowsB_ = makeOption(frame2, "Option2", "A knows B", twipsRect(240, 720, 2775, 375));
+    bKnowsA_ = makeOption(frame2, "Option3", "B knows A", twipsRect(240, 1080, 2175, 495));
+
+    // The White row's depth lies on the dialog itself, over the first frame's third column.
+    depthB_ = makeCombo(this, "Combo3", depths, twipsRect(4440, 1080, 615, 315));
+    depthB_->setProperty("index", 1);
+
+    // The labels in the tab order take no focus.
+    QWidget* tabOrder[] = {ok,       cancel,   black_,  white_, nothing_,
+                           aKnowsB_, bKnowsA_, depthA_, depthB_};
+    for (size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    ok->setFocus();
+
+    connect(ok, &QPushButton::clicked, this, &SettingsDialog::tryAccept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SettingsDialog::fill(const SettingsForm& form) {
+    black_->setCurrentText(toQString(form.black));
+    white_->setCurrentText(toQString(form.white));
+    depthA_->setCurrentText(toQString(form.depthA));
+    depthB_->setCurrentText(toQString(form.depthB));
+    nothing_->setChecked(form.knowledge == SettingsForm::Knowledge::nothing);
+    aKnowsB_->setChecked(form.knowledge == SettingsForm::Knowledge::aKnowsB);
+    bKnowsA_->setChecked(form.knowledge == SettingsForm::Knowledge::bKnowsA);
+}
+
+SettingsForm SettingsDialog::form() const {
+    SettingsForm form;
+    form.black = black_->currentText().toStdString();
+    form.white = white_->currentText().toStdString();
+    form.depthA = depthA_->currentText().toStdString();
+    form.depthB = depthB_->currentText().toStdString();
+    if (aKnowsB_->isChecked()) form.knowledge = SettingsForm::Knowledge::aKnowsB;
+    if (bKnowsA_->isChecked()) form.knowledge = SettingsForm::Knowledge::bKnowsA;
+    return form;
+}
+
+void SettingsDialog::tryAccept() {
+    if (const auto refused = refusal_(form())) {
+        showMessageBox(this, toQString(*refused), MessageButtons::ok, MessageTitle::application);
+        return;
+    }
+    accept();
+}
+
+}  // namespace tarnwick

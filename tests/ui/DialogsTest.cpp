@@ -1,0 +1,165 @@
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "ModalDriver.h"
+#include "ui/AboutBox.h"
+#include "ui/Application.h"
+#include "ui/MainForm.h"
+#include "ui/SettingsDialog.h"
+#include "ui/TournamentProgress.h"
+
+using namespace tarnwick;
+
+namespace {
+
+QComboBox* depthBox(QWidget* dialog, int index) {
+    for (auto* box : dialog->findChildren<QComboBox*>("Combo3")) {
+        if (box->property("index").toInt() == index) return box;
+    }
+    return nullptr;
+}
+
+void click(QWidget* dialog, const char* button) {
+    QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+}
+
+QStringList items(const QComboBox* box) {
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
+    return list;
+}
+
+}  // namespace
+
+// The modal dialogs of the main window, opened from its menu as a user opens them.
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainForm> form;
+
+    void trigger(const char* item) { form->findChild<QAction*>(item)->trigger(); }
+    QString label(const char* name) const { return form->findChild<QLabel*>(name)->text(); }
+
+  private slots:
+    void initTestCase() { setUpApplication(*qApp); }
+    void init() {
+        form = std::make_unique<MainForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void settingsOpenInTheirDesignStateAndCancelChangesNothing() {
+        QString title;
+        QStringList texts, blackItems, whiteItems, depthItems;
+        bool knowNothing = false, fixed = false;
+        whenModalOpens([&](QWidget* dialog) {
+            title = dialog->windowTitle();
+            fixed = dialog->minimumSize() == dialog->maximumSize();
+            for (const char* name : {"Combo1", "Combo2"}) {
+                texts << dialog->findChild<QComboBox*>(name)->currentText();
+            }
+            texts << depthBox(dialog, 0)->currentText() << depthBox(dialog, 1)->currentText();
+            blackItems = items(dialog->findChild<QComboBox*>("Combo1"));
+            whiteItems = items(dialog->findChild<QComboBox*>("Combo2"));
+            depthItems = items(depthBox(dialog, 1));
+            knowNothing = dialog->findChild<QRadioButton*>("Option1")->isChecked();
+            dialog->findChild<QComboBox*>("Combo1")->setCurrentText("User");
+            depthBox(dialog, 0)->setCurrentText("2");
+            click(dialog, "CancelButton");
+        });
+        trigger("sr");
+
+        QCOMPARE(title, QString("Dialog Caption"));
+        QVERIFY(fixed);
+        QCOMPARE(texts, QStringList({"Computer A", "User", "3", "3"}));
+        QCOMPARE(blackItems, QStringList({"User", "Computer A", "Computer B"}));
+        QCOMPARE(whiteItems, QStringList({"Computer A", "Computer B", "User"}));
+        QCOMPARE(depthItems, QStringList({"3", "2"}));
+        QVERIFY(knowNothing);
+        QVERIFY(form->findChild<SettingsDialog*>() == nullptr);  // gone, not hidden
+        QCOMPARE(form->game().state().blackSide, PlayerKind::computerA);
+        QCOMPARE(form->game().state().depthA, 3);
+        QCOMPARE(label("blackSideLabel"), QString("Computer A"));
+    }
+
+    void refusedDepthKeepsTheDialogOpen() {
+        QString message;
+        bool openAfterMessage = false;
+        whenModalOpens([&](QWidget* dialog) {
+            depthBox(dialog, 0)->setCurrentText("9");
+            whenModalOpens(
+                [&, dialog](QWidget* box) {
+                    message = static_cast<QMessageBox*>(box)->text();
+                    static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+                    QTimer::singleShot(0, dialog, [&, dialog] {
+                        openAfterMessage = dialog->isVisible();
+                        click(dialog, "CancelButton");
+                    });
+                },
+                dialog);
+            click(dialog, "OKButton");
+        });
+        trigger("sr");
+
+        QVERIFY(message.contains("1") && message.contains(QString::number(maxSettingsDepth)));
+        QVERIFY(openAfterMessage);
+        QCOMPARE(form->game().state().depthA, 3);
+    }
+
+    void okAppliesTheChoice() {
+        whenModalOpens([&](QWidget* dialog) {
+            dialog->findChild<QComboBox*>("Combo1")->setCurrentText("User");
+            depthBox(dialog, 1)->setCurrentText("2");
+            click(dialog, "OKButton");
+        });
+        trigger("sr");
+
+        QCOMPARE(label("whoRun"), QString("Users are running"));
+        QCOMPARE(label("blackSideLabel"), QString("User"));
+        QCOMPARE(form->game().state().depthB, 2);
+        QVERIFY(form->game().state().twoUsers);
+    }
+
+    void aboutBoxShowsTheProgramAndCloses() {
+        QString title, heading, version;
+        QSize icon;
+        int ruleLines = 0;
+        whenModalOpens([&](QWidget* box) {
+            title = box->windowTitle();
+            heading = box->findChild<QLabel*>("TAt")->text();
+            version = box->findChild<QLabel*>("lblVersion")->text();
+            icon = box->findChild<QLabel*>("picIcon")->pixmap().size();
+            ruleLines = static_cast<int>(box->findChildren<QFrame*>("Line1").size());
+            click(box, "cmdOK");
+        });
+        trigger("about");
+
+        QCOMPARE(title, QString("About MyApp"));
+        QVERIFY(heading.startsWith("Tarnwick."));
+        QVERIFY(version.contains("Version 3.5"));
+        QCOMPARE(icon, QSize(32, 32));
+        QCOMPARE(ruleLines, 2);
+        QVERIFY(form->findChild<AboutBox*>() == nullptr);
+    }
+
+    void tournamentCancelAsksToStopAndKeepsTheDialogUp() {
+        TournamentProgress progress(form.get());
+        progress.start();
+        progress.progressed(7, 14);
+        QVERIFY(progress.findChild<QLabel*>()->text().startsWith("Game 7 of 14"));
+        QVERIFY(!progress.stopRequested());
+        QTest::keyClick(&progress, Qt::Key_Escape);
+        QVERIFY(progress.stopRequested());
+        QVERIFY(progress.isVisible());  // the board stays closed until the run has stopped
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "DialogsTest.moc"
