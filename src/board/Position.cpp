@@ -27,16 +27,6 @@ void Position::addStone(int x, int y, int c) {
     addNeighbours(x, y, 1);
 }
 
-PatternTable Position::patternsAfter(int x, int y, int c) const {
-    PatternTable patterns = patternCount;
-    const auto& list = (*windows_)[x][y];
-    for (int k = 1; k <= list[0]; ++k) {
-        const auto& count = windowCount[list[k]];
-        countStone(patterns, count[c + 1], count[1 - c], c);
-    }
-    return patterns;
-}
-
 void Position::removeStone(int x, int y, int c) {
     board[x][y] = 0;
     const auto& list = (*windows_)[x][y];

@@ -15,7 +15,7 @@ using PatternTable = std::array<std::array<Integer, 3>, 16>;
 // only the windows through one cell and its eight neighbours. Colour c lives in column c + 1 of
 // windowCount and patternCount (white 0, black 2).
 class Position {
-public:
+  public:
     Position() : windows_(&cellWindows()) {}
 
     // Puts a stone of colour c (1 or -1) on the empty cell (x, y).
@@ -24,9 +24,6 @@ public:
     void removeStone(int x, int y, int c);
     // Back to the empty board.
     void clear();
-    // The pattern counts as they would be with a stone of colour c on the empty cell (x, y):
-    // what a search leaf needs, without placing the stone.
-    PatternTable patternsAfter(int x, int y, int c) const;
 
     int stone(int x, int y) const { return board[x][y]; }
     bool isCandidate(int x, int y) const { return board[x][y] == 0 && nearCount[x][y] > 0; }
@@ -43,7 +40,7 @@ public:
     // Stones on the board; a search sets it to the step of the node it is at.
     int stepNum = 0;
 
-private:
+  private:
     void addNeighbours(int x, int y, int delta);
 
     const CellWindowTable* windows_;

@@ -24,6 +24,8 @@ int checkWin(const Position& pos, int x, int y, int c) {
     return gameRunning;
 }
 
-bool holdsFive(const Position& pos) { return pos.patterns(5, black) > 0 || pos.patterns(5, white) > 0; }
+bool holdsFive(const Position& pos) {
+    return pos.patterns(5, black) > 0 || pos.patterns(5, white) > 0;
+}
 
 }  // namespace tarnwick

@@ -24,9 +24,15 @@ constexpr Score winScore = 1073742;   // infScore / 10, rounded
 constexpr Score scoreLimit = 2147483647;
 
 // Colour of the n-th stone of a game: black places the odd-numbered stones.
-constexpr int sideToMove(int n) { return n % 2 == 0 ? white : black; }
+constexpr int sideToMove(int n) {
+    return n % 2 == 0 ? white : black;
+}
 
-constexpr bool isColour(int c) { return c == black || c == white; }
-constexpr bool onBoard(int x, int y) { return x >= 1 && x <= boardSize && y >= 1 && y <= boardSize; }
+constexpr bool isColour(int c) {
+    return c == black || c == white;
+}
+constexpr bool onBoard(int x, int y) {
+    return x >= 1 && x <= boardSize && y >= 1 && y <= boardSize;
+}
 
 }  // namespace tarnwick

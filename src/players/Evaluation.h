@@ -1,21 +1,23 @@
 #pragma once
 
 #include "board/Position.h"
+#include "players/PatternSummary.h"
 
 namespace tarnwick {
 
 // Static evaluations of the two computer players, from black's point of view. They read only
-// patternCount and the parity of stepNum (black to move when it is even); depth is the search
-// depth left at the node: only at a leaf (depth 0) does a four of the side to move score as a
-// win to come.
-Score evaluateA(const PatternTable& patterns, int stepNum, int depth);
-Score evaluateB(const PatternTable& patterns, int stepNum, int depth);
+// the pattern counts and the parity of stepNum (black to move when it is even); depth is the
+// search depth left at the node: only at a leaf (depth 0) does a four of the side to move
+// score as a win to come. Computer A weighs windows of one to four stones, Computer B only
+// those of two and three.
+Score evaluateA(const PatternSummary& summary, int stepNum, int depth);
+Score evaluateB(const PatternSummary& summary, int stepNum, int depth);
 
 inline Score evaluateA(const Position& pos, int depth) {
-    return evaluateA(pos.patternCount, pos.stepNum, depth);
+    return evaluateA(summarize(pos.patternCount), pos.stepNum, depth);
 }
 inline Score evaluateB(const Position& pos, int depth) {
-    return evaluateB(pos.patternCount, pos.stepNum, depth);
+    return evaluateB(summarize(pos.patternCount), pos.stepNum, depth);
 }
 
 }  // namespace tarnwick

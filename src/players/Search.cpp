@@ -32,7 +32,8 @@ template <Search::Evaluation Eval>
 Score Search::negamax(int step, int depth) {
     ++nodes;
     pos_.stepNum = step;
-    const Score e = Eval(pos_.patternCount, step, depth);
+    const PatternSummary summary = summarize(pos_.patternCount);
+    const Score e = Eval(summary, step, depth);
     if (std::abs(e) >= infScore || depth == 0 || step == maxStones) return scaled(depth, e);
 
     const int sigma = sideToMove(step + 1);
@@ -45,7 +46,7 @@ Score Search::negamax(int step, int depth) {
                 // A leaf returns its evaluation at once: no need to place the stone.
                 ++nodes;
                 pos_.stepNum = step + 1;
-                child = Eval(pos_.patternsAfter(x, y, sigma), step + 1, 0);
+                child = Eval(summaryAfter(pos_, summary, x, y, sigma), step + 1, 0);
             } else {
                 pos_.addStone(x, y, sigma);
                 child = negamax<Eval>(step + 1, depth - 1);
@@ -67,8 +68,9 @@ template <Search::Evaluation Own, Search::Evaluation Model>
 ScorePair Search::knowing(int step, int depth) {
     ++nodes;
     pos_.stepNum = step;
-    const Score eOwn = Own(pos_.patternCount, step, depth);
-    const Score eModel = Model(pos_.patternCount, step, depth);
+    const PatternSummary summary = summarize(pos_.patternCount);
+    const Score eOwn = Own(summary, step, depth);
+    const Score eModel = Model(summary, step, depth);
     if ((std::abs(eOwn) >= infScore && std::abs(eModel) >= infScore) || depth == 0 ||
         step == maxStones) {
         return {scaled(depth, eOwn), scaled(depth, eModel)};
@@ -87,7 +89,7 @@ ScorePair Search::knowing(int step, int depth) {
             if (depth == 1) {
                 ++nodes;
                 pos_.stepNum = step + 1;
-                const PatternTable leaf = pos_.patternsAfter(x, y, c);
+                const PatternSummary leaf = summaryAfter(pos_, summary, x, y, c);
                 child = {Own(leaf, step + 1, 0), Model(leaf, step + 1, 0)};
             } else {
                 pos_.addStone(x, y, c);

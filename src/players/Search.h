@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "board/Position.h"
+#include "players/PatternSummary.h"
 
 namespace tarnwick {
 
@@ -53,7 +54,7 @@ class Search {
     std::uint64_t nodes = 0;
 
   private:
-    using Evaluation = Score (*)(const PatternTable&, int stepNum, int depth);
+    using Evaluation = Score (*)(const PatternSummary&, int stepNum, int depth);
 
     template <Evaluation Eval>
     Score negamax(int step, int depth);

@@ -1,0 +1,80 @@
+#include "players/PatternSummary.h"
+
+#include <array>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::array<std::int32_t, 6> weightA{0, 5, 25, 125, 625, 0};
+constexpr std::array<std::int32_t, 6> weightB{0, 0, 25, 125, 0, 0};
+
+void addPatterns(PatternSummary& s, int n, int colour, int times) {
+    s.baseA += colour * weightA[n] * times;
+    s.baseB += colour * weightB[n] * times;
+    if (n == 4) (colour == black ? s.blackFours : s.whiteFours) += times;
+    if (n == 5) (colour == black ? s.blackFives : s.whiteFives) += times;
+}
+
+// What one window with b black and w white stones adds to a summary.
+PatternSummary windowShare(int b, int w) {
+    PatternSummary s;
+    if (b > 0 && w == 0 && b <= 5) addPatterns(s, b, black, 1);
+    if (w > 0 && b == 0 && w <= 5) addPatterns(s, w, white, 1);
+    return s;
+}
+
+PatternSummary difference(const PatternSummary& after, const PatternSummary& before) {
+    return {after.baseA - before.baseA,           after.baseB - before.baseB,
+            after.blackFours - before.blackFours, after.whiteFours - before.whiteFours,
+            after.blackFives - before.blackFives, after.whiteFives - before.whiteFives};
+}
+
+// The change a stone makes to a window's share, by colour (white 0, black 1) and the
+// window's black and white counts before the stone.
+using ShareChanges = std::array<std::array<std::array<PatternSummary, 6>, 6>, 2>;
+
+ShareChanges buildShareChanges() {
+    ShareChanges changes{};
+    for (int b = 0; b <= 5; ++b) {
+        for (int w = 0; w <= 5; ++w) {
+            if (b + w >= 5) continue;  // a full window takes no further stone
+            changes[1][b][w] = difference(windowShare(b + 1, w), windowShare(b, w));
+            changes[0][b][w] = difference(windowShare(b, w + 1), windowShare(b, w));
+        }
+    }
+    return changes;
+}
+
+const ShareChanges shareChanges = buildShareChanges();
+
+}  // namespace
+
+PatternSummary summarize(const PatternTable& patterns) {
+    PatternSummary s;
+    for (int n = 1; n <= 5; ++n) {
+        addPatterns(s, n, black, patterns[n][black + 1]);
+        addPatterns(s, n, white, patterns[n][white + 1]);
+    }
+    return s;
+}
+
+PatternSummary summaryAfter(const Position& pos, const PatternSummary& summary, int x, int y,
+                            int c) {
+    PatternSummary s = summary;
+    const auto& byColour = shareChanges[c == black ? 1 : 0];
+    const auto& list = pos.windows()[x][y];
+    for (int k = 1; k <= list[0]; ++k) {
+        const auto& count = pos.windowCount[list[k]];
+        const PatternSummary& change = byColour[count[black + 1]][count[white + 1]];
+        s.baseA += change.baseA;
+        s.baseB += change.baseB;
+        s.blackFours += change.blackFours;
+        s.whiteFours += change.whiteFours;
+        s.blackFives += change.blackFives;
+        s.whiteFives += change.whiteFives;
+    }
+    return s;
+}
+
+}  // namespace tarnwick
