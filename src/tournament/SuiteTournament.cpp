@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "board/Rules.h"
 #include "tournament/CycleRunner.h"
 #include "tournament/ResultsLog.h"
 #include "tournament/SuiteList.h"
@@ -21,19 +22,24 @@ void showFileInTitle(Game& game, const std::string& path) {
     game.view().setWindowTitle(game.state().formTitle + "      " + path);
 }
 
-// Why the position in the record at path cannot be played, if it cannot: the record reader
-// refuses it, or a stone has no colour and would stop each of the fourteen replays with a
-// message.
+// Why the record at path gives no position to play from, if it does not: the record reader
+// refuses it; a stone has no colour and would stop each of the fourteen replays with a
+// message; or the game is already decided by a five or a full board.
 std::optional<std::string> unplayable(const std::string& path) {
     const RecordReadResult read = readRecordFile(path);
     if (const auto* error = std::get_if<RecordError>(&read)) return error->message;
-    const auto& moves = std::get<GameRecord>(read).moves;
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        if (!isColour(moves[i].colour)) {
-            return "move " + std::to_string(i + 1) + " has colour " +
-                   std::to_string(moves[i].colour) + "; a stone is 1 (black) or -1 (white)";
+    Position position;
+    int step = 0;
+    for (const RecordedMove& move : std::get<GameRecord>(read).moves) {
+        ++step;
+        if (!isColour(move.colour)) {
+            return "move " + std::to_string(step) + " has colour " + std::to_string(move.colour) +
+                   "; a stone is 1 (black) or -1 (white)";
         }
+        position.addStone(move.x, move.y, move.colour);
     }
+    if (holdsFive(position)) return std::string("the position already holds five in a row");
+    if (step == maxStones) return std::string("the board is already full");
     return std::nullopt;
 }
 

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "TournamentFixture.h"
+#include "tournament/RandomOpenings.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::TournamentGame;
+
+TEST(TournamentOpenings, StonesStayInTheirAreaAndOffEveryStone) {
+    std::set<std::pair<int, int>> reached;
+    for (unsigned seed = 0; seed < 50; ++seed) {
+        for (const Opening& opening : drawOpenings(seed, 40)) {
+            std::set<std::pair<int, int>> taken{{8, 8}};
+            for (const Cell& stone : opening) {
+                EXPECT_GE(stone.x, 6);
+                EXPECT_LE(stone.x, 10);
+                EXPECT_GE(stone.y, 7);
+                EXPECT_LE(stone.y, 10);
+                EXPECT_TRUE(taken.insert({stone.x, stone.y}).second)
+                    << "seed " << seed << ": a second stone on " << stone.x << "," << stone.y;
+                reached.insert({stone.x, stone.y});
+            }
+        }
+    }
+    // Every cell of the area but the centre comes up.
+    EXPECT_EQ(reached.size(), 19u);
+}
+
+TEST(TournamentOpenings, ASeedRepeatsItsOpenings) {
+    EXPECT_EQ(drawOpenings(12345, 30), drawOpenings(12345, 30));
+    EXPECT_NE(drawOpenings(12345, 30), drawOpenings(12346, 30));
+    // A longer run begins with the openings of a shorter one.
+    const auto longer = drawOpenings(7, 20);
+    const auto shorter = drawOpenings(7, 5);
+    EXPECT_TRUE(std::equal(shorter.begin(), shorter.end(), longer.begin()));
+}
+
+TEST(TournamentOpenings, PlacedAsTwoUsersWithBlackToMove) {
+    TournamentGame t;
+    GameState& state = t.game.state();
+    state.userColor = black;  // as after a game of the user as black: no centre stone
+    state.twoUsers = false;
+    const Opening opening = drawOpenings(99, 1).front();
+    placeOpening(t.game, opening);
+
+    EXPECT_EQ(state.stepNum(), 6);
+    EXPECT_TRUE(state.twoUsers);
+    EXPECT_EQ(state.gameResult, 2);
+    EXPECT_EQ(sideToMove(state.stepNum() + 1), black);
+    EXPECT_TRUE(t.view.messages.empty());
+    EXPECT_EQ(state.history[1], (RecordedMove{black, 8, 8}));
+    for (int j = 2; j <= 6; ++j) {
+        const Cell& cell = opening[j - 2];
+        EXPECT_EQ(state.history[j], (RecordedMove{j % 2 == 0 ? white : black, cell.x, cell.y}));
+        EXPECT_EQ(state.position.stone(cell.x, cell.y), state.history[j].colour);
+    }
+
+    const GameRecord record = openingRecord(opening);
+    EXPECT_EQ(record.moves,
+              std::vector<RecordedMove>(state.history.begin() + 1, state.history.begin() + 7));
+    EXPECT_EQ(record.userColor, state.userColor);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "TournamentFixture.h"
+#include "tournament/Pairings.h"
+
+namespace tarnwick {
+namespace {
+
+using namespace testing;
+
+// A seed whose first cycles are short games of every kind, which keeps these runs quick.
+constexpr unsigned quickSeed = 53;
+
+const std::regex startLinePattern(R"(start Time: \d\d:\d\d:\d\d)");
+const std::regex endLinePattern(R"(End Time: \d\d:\d\d:\d\d)");
+const std::regex usedLinePattern(R"(Used Time \(second\):  \d+(\.\d+)? )");
+const std::regex cycleLinePattern(R"(( [AB] \d+){14} )");
+
+class TournamentRandom : public ::testing::Test {
+  protected:
+    TournamentOptions options(int jobs = 1) const {
+        TournamentOptions o;
+        o.results = results;
+        o.seed = quickSeed;
+        o.jobs = jobs;
+        return o;
+    }
+
+    ScratchFolder scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    std::filesystem::path results = scratch.path() / "result.txt";
+    TournamentGame t;
+};
+
+// The letter and stone count of each pairing in a cycle line.
+std::vector<std::pair<char, int>> entriesOf(const std::string& line) {
+    std::vector<std::pair<char, int>> entries;
+    const std::regex entry(R"(([AB]) (\d+) )");
+    for (std::sregex_iterator it(line.begin(), line.end(), entry), end; it != end; ++it) {
+        entries.emplace_back((*it)[1].str()[0], std::stoi((*it)[2].str()));
+    }
+    return entries;
+}
+
+TEST_F(TournamentRandom, ZeroCyclesAppendOnlyTheFrame) {
+    writeText(results, "kept\r\n");
+    t.game.state().fileName = "earlier.txt";
+    ASSERT_TRUE(randomTest(t.game, 0, options()));
+    ASSERT_TRUE(randomTest(t.game, -4, options()));
+
+    const auto lines = linesOf(results);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "kept");
+    for (int block : {1, 6}) {
+        const auto at = [&](int i) { return lines[block + i]; };
+        EXPECT_TRUE(at(0).starts_with("earlier.txtstart Time: ")) << at(0);
+        EXPECT_TRUE(std::regex_match(at(0).substr(11), startLinePattern)) << at(0);
+        EXPECT_EQ(at(1), "earlier.txt" + std::string(pairingHeader));
+        EXPECT_EQ(at(2), " 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ");
+        EXPECT_TRUE(std::regex_match(at(3).substr(11), endLinePattern)) << at(3);
+        EXPECT_TRUE(at(4).starts_with("earlier.txt")) << at(4);
+        EXPECT_TRUE(std::regex_match(at(4).substr(11), usedLinePattern)) << at(4);
+    }
+    EXPECT_TRUE(t.view.messages.empty());
+}
+
+TEST_F(TournamentRandom, OneCycleWritesSixLinesAndItsOpening) {
+    TournamentOptions o = options();
+    o.openingsDir = scratch.path() / "openings";
+    ASSERT_TRUE(randomTest(t.game, 1, o));
+
+    const auto lines = linesOf(results);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_TRUE(std::regex_match(lines[0], startLinePattern)) << lines[0];
+    EXPECT_EQ(lines[1], pairingHeader);
+    ASSERT_TRUE(std::regex_match(lines[2], cycleLinePattern)) << lines[2];
+    EXPECT_TRUE(std::regex_match(lines[4], endLinePattern)) << lines[4];
+    EXPECT_TRUE(std::regex_match(lines[5], usedLinePattern)) << lines[5];
+
+    std::string counts;
+    const auto entries = entriesOf(lines[2]);
+    for (int p = 0; p < pairingCount; ++p) {
+        EXPECT_GE(entries[p].second, 9);
+        EXPECT_LE(entries[p].second, 225);
+        counts += (p > 0 ? "," : "") + printFormat(entries[p].first == 'A' ? 1 : 0);
+    }
+    EXPECT_EQ(lines[3], counts);
+
+    // The game is left as pairing 14 set it.
+    const GameState& state = t.game.state();
+    EXPECT_EQ(state.depthA, 3);
+    EXPECT_EQ(state.depthB, 3);
+    EXPECT_EQ(state.blackSide, PlayerKind::bKnowsA);
+    EXPECT_EQ(state.whiteSide, PlayerKind::computerA);
+    EXPECT_TRUE(state.twoUsers);
+    EXPECT_EQ(state.stepNum(), entries.back().second);
+    EXPECT_EQ(t.view.caption(Label::blackSideLabel), "Computer B Know A 3");
+    EXPECT_EQ(t.view.caption(Label::whiteSideLabel), "Computer A 3");
+
+    // The saved opening replays the cycle as a suite position.
+    const auto opening = *o.openingsDir / "cycle-1.txt";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(*o.openingsDir), {}), 1);
+    const auto record = std::get<GameRecord>(readRecordFile(opening));
+    ASSERT_EQ(record.moves.size(), 6u);
+    EXPECT_EQ(record.moves[0], (RecordedMove{black, 8, 8}));
+    const auto list = writeSuiteList(scratch.path() / "testsuit.txt", {opening.string()});
+    TournamentOptions replay = options();
+    replay.results = scratch.path() / "replay.txt";
+    ASSERT_TRUE(fileTest(t.game, list, replay));
+    EXPECT_EQ(linesOf(replay.results).at(2), opening.string() + lines[2]);
+}
+
+TEST_F(TournamentRandom, ASeedGivesTheSameFileForEveryJobCount) {
+    ASSERT_TRUE(randomTest(t.game, 2, options(1)));
+    TournamentGame parallel;
+    ProgressLog progress;
+    TournamentOptions o = options(2);
+    o.results = scratch.path() / "parallel.txt";
+    o.observer = &progress;
+    ASSERT_TRUE(randomTest(parallel.game, 2, o));
+
+    const auto lines = untimedLines(results);
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_EQ(untimedLines(o.results), lines);
+    EXPECT_NE(lines[1], lines[2]) << "the two cycles had the same opening";
+
+    // The caller's game ends with the last game of the run.
+    const GameState& serial = t.game.state();
+    const GameState& shown = parallel.game.state();
+    EXPECT_EQ(shown.position, serial.position);
+    EXPECT_EQ(shown.history, serial.history);
+    EXPECT_EQ(shown.gameResult, serial.gameResult);
+    EXPECT_EQ(parallel.view.caption(Label::blackSideLabel), "Computer B Know A 3");
+
+    ASSERT_FALSE(progress.done.empty());
+    EXPECT_EQ(progress.total, 28);
+    EXPECT_EQ(progress.done.back(), 28);
+    EXPECT_TRUE(std::is_sorted(progress.done.begin(), progress.done.end()));
+}
+
+TEST_F(TournamentRandom, AStopEndsTheCurrentCycleAndWritesTheEnd) {
+    ProgressLog progress(1);
+    TournamentOptions o = options();
+    o.observer = &progress;
+    ASSERT_TRUE(randomTest(t.game, 3, o));
+
+    const auto lines = linesOf(results);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_TRUE(std::regex_match(lines[2], cycleLinePattern)) << lines[2];
+    EXPECT_TRUE(std::regex_match(lines[5], usedLinePattern)) << lines[5];
+    EXPECT_EQ(progress.done.back(), 14);
+    EXPECT_EQ(progress.total, 42);
+}
+
+TEST_F(TournamentRandom, AStopWithSeveralJobsKeepsTheCycleOrder) {
+    TournamentOptions o = options(3);
+    ASSERT_TRUE(randomTest(t.game, 3, o));
+    const auto full = untimedLines(results);
+
+    TournamentGame parallel;
+    ProgressLog progress(1);
+    o.jobs = 2;
+    o.observer = &progress;
+    o.results = scratch.path() / "stopped.txt";
+    ASSERT_TRUE(randomTest(parallel.game, 3, o));
+    const auto lines = untimedLines(o.results);
+    // The two cycles under way when the stop came are finished; the third may have started.
+    ASSERT_GE(lines.size(), 4u);
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i], full[i]);
+    EXPECT_TRUE(std::regex_match(lines.back(), std::regex(R"(( \d+ ,){13} \d+ )")))
+        << "no counts line: " << lines.back();
+}
+
+TEST_F(TournamentRandom, AResultsFileThatCannotBeWrittenStopsTheRun) {
+    TournamentOptions o = options();
+    o.results = scratch.path() / "no-such-folder" / "result.txt";
+    EXPECT_FALSE(randomTest(t.game, 5, o));
+    ASSERT_EQ(t.view.messages.size(), 1u);
+    EXPECT_NE(t.view.messages[0].text.find(o.results.string()), std::string::npos);
+    EXPECT_EQ(t.game.state().stepNum(), 1) << "a game was played";
+}
+
+TEST_F(TournamentRandom, AnOpeningsFolderThatCannotBeMadeStopsTheRun) {
+    TournamentOptions o = options();
+    o.openingsDir = writeText(scratch.path() / "a-file", "x");
+    EXPECT_FALSE(randomTest(t.game, 1, o));
+    EXPECT_EQ(t.view.messages.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(results));
+}
+
+}  // namespace
+}  // namespace tarnwick
