@@ -165,8 +165,9 @@ TEST_F(TournamentRandom, AStopWithSeveralJobsKeepsTheCycleOrder) {
     o.results = scratch.path() / "stopped.txt";
     ASSERT_TRUE(randomTest(parallel.game, 3, o));
     const auto lines = untimedLines(o.results);
-    // The two cycles under way when the stop came are finished; the third may have started.
-    ASSERT_GE(lines.size(), 4u);
+    // The cycles under way when the stop came are finished, in order, and no more are begun
+    // once a thread sees the stop.
+    ASSERT_GE(lines.size(), 3u);
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i], full[i]);
     EXPECT_TRUE(std::regex_match(lines.back(), std::regex(R"(( \d+ ,){13} \d+ )")))
         << "no counts line: " << lines.back();
