@@ -54,7 +54,7 @@ BrainProtocol::Reply BrainProtocol::handle(std::string_view line) {
     if (line.empty()) return {};
     const auto [word, argument] = splitFirstWord(line);
     if (const Command command = commandNamed(word)) return (this->*command)(argument);
-    return {"UNKNOWN the command " + std::string(word.substr(0, 40)) + " is not understood"};
+    return {"UNKNOWN the command " + quoted(word) + " is not understood"};
 }
 
 BrainProtocol::Reply BrainProtocol::start(std::string_view argument) {

@@ -20,9 +20,9 @@ std::string_view trim(std::string_view text) {
 }
 
 std::string quoted(std::string_view text) {
-    std::string result;
-    result.reserve(text.size() + 2);
-    result.append(1, '"').append(text).append(1, '"');
+    constexpr std::size_t longest = 40;
+    std::string result(1, '"');
+    result.append(text.substr(0, longest)).append(text.size() > longest ? "...\"" : "\"");
     return result;
 }
 

@@ -9,7 +9,8 @@
 namespace tarnwick::brain {
 
 std::string_view trim(std::string_view text);
-// The text in double quotes, for an error message that shows what it refuses.
+// The text in double quotes, cut short when long, for an error message that shows what it
+// refuses.
 std::string quoted(std::string_view text);
 
 // A line split at its first blank: the word before it and the rest, both trimmed.
