@@ -62,7 +62,7 @@ AboutBox::AboutBox(QWidget* parent)
 
     makeLabel(this, "lblDisclaimer",
               "Author: the Tarnwick developers.\n"
-              "Contact: the issue tracker of the Tarnwick project.\n"
+              "Contact: via the project's issue tracker.\n"
               "Tarnwick comes without any warranty.",
               twipsRect(240, 2430, 3870, 1020));
 

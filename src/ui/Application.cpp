@@ -8,7 +8,7 @@ namespace tarnwick {
 
 QIcon applicationIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : applicationIconSizes) {
         icon.addFile(QString(":/icons/tarnwick-%1.png").arg(size), QSize(size, size));
     }
     return icon;

@@ -9,6 +9,9 @@ namespace tarnwick {
 // name, which the window system would append to every caption.
 void setUpApplication(QApplication& app);
 
+// The sizes the icon is kept in, as src/ui/icons/tarnwick-SIZE.png.
+constexpr int applicationIconSizes[] = {16, 32, 48, 64, 128, 256};
+
 // The program's icon in every size it is kept in.
 QIcon applicationIcon();
 

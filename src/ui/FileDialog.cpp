@@ -79,6 +79,9 @@ void FileDialog::buildControls(const QString& prompt, const Layout& layout) {
     setTabOrder(cancel, ok);
     nameBox_->setFocus();
 
+    // The tree fills in the background; keep the current folder in sight as it grows.
+    connect(folderModel_, &QFileSystemModel::directoryLoaded, this,
+            [this] { folders_->scrollTo(folders_->currentIndex()); });
     connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { showFolder(current); });
     connect(files_, &QListView::clicked, this,
@@ -89,6 +92,9 @@ void FileDialog::buildControls(const QString& prompt, const Layout& layout) {
 
 void FileDialog::openFolder(const QString& path) {
     const QModelIndex index = folderModel_->index(path);
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) {
+        folders_->expand(above);
+    }
     folders_->setCurrentIndex(index);
     folders_->scrollTo(index);
     showFolder(index);

@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <algorithm>
 #include <optional>
 
 #include "game/BoardGeometry.h"
@@ -19,6 +18,7 @@
 #include "ui/SettingsDialog.h"
 #include "ui/TournamentProgress.h"
 #include "ui/Twips.h"
+#include "ui/WidenToFit.h"
 
 namespace tarnwick {
 namespace {
@@ -42,14 +42,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRe
     return label;
 }
 
-// A heading that never changes stays on one line, a little wider than designed if the font
-// asks for it, rather than wrap into the label below.
+// A heading never changes: it stays on one line rather than wrap into the label below.
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, QRect place) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place.setWidth(std::max(place.width(), label->sizeHint().width()));
     label->setGeometry(place);
+    widenToFit(label);
     return label;
 }
 
@@ -164,7 +163,8 @@ void MainForm::buildMenu() {
 
     item(bar, "sr", "Se&ttings", [this] { openSettings(); });
     item(bar, "about", "&About", [this] { showAbout(); });
-    item(bar, "quit", "&Quit", [] { QCoreApplication::quit(); });
+    // Ends the program at once, without asking any window whether it may close.
+    item(bar, "quit", "&Quit", [] { QCoreApplication::exit(0); });
 }
 
 void MainForm::readRecord() {

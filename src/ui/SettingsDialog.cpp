@@ -8,6 +8,7 @@
 
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"
+#include "ui/WidenToFit.h"
 
 namespace tarnwick {
 namespace {
@@ -37,6 +38,7 @@ QRadioButton* makeOption(QWidget* parent, const char* name, const QString& capti
     auto* option = new QRadioButton(caption, parent);
     option->setObjectName(name);
     option->setGeometry(place);
+    widenToFit(option);
     return option;
 }
 

@@ -1,7 +1,7 @@
 // Makes the pictures that are kept with the sources: the icon in the sizes the desktop wants
-// and a screenshot of the window after a few moves. Run it offscreen:
-//   QT_QPA_PLATFORM=offscreen tarnwick-artwork --icons src/ui/icons --screenshot
-//   docs/screenshot.png
+// and a screenshot of the window after a few moves. Run it offscreen, from the top folder:
+//   export QT_QPA_PLATFORM=offscreen
+//   tarnwick-artwork --icons src/ui/icons --screenshot docs/screenshot.png
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
@@ -13,11 +13,9 @@
 
 namespace {
 
-constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
-
 bool writeIcons(const QString& folder) {
     QDir().mkpath(folder);
-    for (int size : iconSizes) {
+    for (int size : tarnwick::applicationIconSizes) {
         const QString file = QDir(folder).filePath(QString("tarnwick-%1.png").arg(size));
         if (!tarnwick::boardIcon(size).save(file)) return false;
     }
@@ -28,8 +26,8 @@ bool writeScreenshot(const QString& file) {
     tarnwick::MainForm window;
     window.show();
     QApplication::processEvents();
-    // The user, playing white, answers three times; the computer replies to each move.
-    const tarnwick::Cell moves[] = {{9, 7}, {7, 9}, {9, 9}};
+    // The user, playing white, moves three times; the computer replies to each move.
+    const tarnwick::Cell moves[] = {{9, 9}, {9, 8}, {8, 9}};
     for (const auto& cell : moves) {
         const tarnwick::PointTwips at = tarnwick::cellCenter(cell.x, cell.y);
         window.game().boardMouseDown(static_cast<float>(at.x), static_cast<float>(at.y));
