@@ -3,13 +3,21 @@
 #include <set>
 #include <utility>
 
-#include "TournamentFixture.h"
+#include "game/Game.h"
 #include "tournament/RandomOpenings.h"
 
 namespace tarnwick {
 namespace {
 
-using testing::TournamentGame;
+// A headless view that counts the messages it is asked to show.
+class MessageCount : public NullView {
+  public:
+    MessageAnswer showMessage(std::string_view, MessageButtons, MessageTitle) override {
+        ++shown;
+        return MessageAnswer::ok;
+    }
+    int shown = 0;
+};
 
 TEST(TournamentOpenings, StonesStayInTheirAreaAndOffEveryStone) {
     std::set<std::pair<int, int>> reached;
@@ -41,18 +49,20 @@ TEST(TournamentOpenings, ASeedRepeatsItsOpenings) {
 }
 
 TEST(TournamentOpenings, PlacedAsTwoUsersWithBlackToMove) {
-    TournamentGame t;
-    GameState& state = t.game.state();
+    MessageCount view;
+    Game game(view);
+    game.startUp();
+    GameState& state = game.state();
     state.userColor = black;  // as after a game of the user as black: no centre stone
     state.twoUsers = false;
     const Opening opening = drawOpenings(99, 1).front();
-    placeOpening(t.game, opening);
+    placeOpening(game, opening);
 
     EXPECT_EQ(state.stepNum(), 6);
     EXPECT_TRUE(state.twoUsers);
     EXPECT_EQ(state.gameResult, 2);
     EXPECT_EQ(sideToMove(state.stepNum() + 1), black);
-    EXPECT_TRUE(t.view.messages.empty());
+    EXPECT_EQ(view.shown, 0);
     EXPECT_EQ(state.history[1], (RecordedMove{black, 8, 8}));
     for (int j = 2; j <= 6; ++j) {
         const Cell& cell = opening[j - 2];

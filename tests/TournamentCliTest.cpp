@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "TournamentFixture.h"
+
+namespace tarnwick {
+namespace {
+
+using namespace testing;
+
+class TournamentCli : public ::testing::Test {
+  protected:
+    // Runs tarnwick-cli in the scratch folder, so that relative paths start there.
+    CommandResult cli(const std::string& arguments) const {
+        return runCommand(
+            "cd '" + scratch.path().string() + "' && " + TARNWICK_CLI + " " + arguments,
+            scratch.path());
+    }
+    std::filesystem::path in(const std::string& name) const { return scratch.path() / name; }
+
+    ScratchFolder scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+};
+
+TEST_F(TournamentCli, TournamentSavesOpeningsThatTheSuiteReplays) {
+    const auto run = cli("tournament --cycles 1 --seed 53 --jobs 2 --openings openings");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto lines = linesOf(in("result.txt"));
+    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_TRUE(std::filesystem::exists(in("openings/cycle-1.txt")));
+
+    writeSuiteList(in("testsuit.txt"), {"openings/cycle-1.txt"});
+    const auto replay = cli("testsuite --results replay.txt --jobs 1");
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(linesOf(in("replay.txt")).at(2), "openings/cycle-1.txt" + lines[2]);
+}
+
+TEST_F(TournamentCli, WithoutASeedTheClockSeedIsShown) {
+    const auto run = cli("tournament --cycles 0");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::regex_match(run.err, std::regex("tarnwick-cli: seed \\d+\n"))) << run.err;
+    EXPECT_EQ(linesOf(in("result.txt")).size(), 5u);
+}
+
+TEST_F(TournamentCli, ASkippedPositionIsReportedButTheRunSucceeds) {
+    writeRecord(in("black.txt"), blackToFinishFour());
+    writeSuiteList(in("list.txt"), {"missing.txt", "black.txt"});
+    const auto run = cli("testsuite list.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("tarnwick-cli: The position missing.txt is skipped"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(linesOf(in("result.txt")).size(), 7u);
+}
+
+TEST_F(TournamentCli, FailuresExitWithAMessage) {
+    writeRecord(in("black.txt"), blackToFinishFour());
+    writeSuiteList(in("testsuit.txt"), {"black.txt"});
+    const struct {
+        const char* arguments;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"tournament --cycles 1 --results no-folder/r.txt", 1, "no-folder/r.txt cannot be written"},
+        {"testsuite --results no-folder/r.txt", 1, "no-folder/r.txt cannot be written"},
+        {"testsuite missing-list.txt", 1, "missing-list.txt cannot be read"},
+        {"tournament --cycles 1 --openings black.txt", 1, "black.txt for the openings"},
+        {"tournament", 2, "--cycles is required"},
+        {"tournament --cycles 1 --jobs -1", 2, "--jobs"},
+        {"testsuite --jobs many", 2, "--jobs"},
+    };
+    for (const auto& c : cases) {
+        const auto run = cli(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << ": " << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.arguments << ": " << run.err;
+    }
+}
+
+TEST_F(TournamentCli, HelpDescribesEachCommand) {
+    for (const char* command : {"tournament", "testsuite"}) {
+        const auto run = cli(std::string(command) + " --help");
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_NE(run.out.find("--results"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("--jobs"), std::string::npos) << run.out;
+    }
+}
+
+TEST_F(TournamentCli, CtrlCStopsBetweenCyclesWithTheEndLinesWritten) {
+    const auto run = runCommand("cd '" + scratch.path().string() + "' && (" + TARNWICK_CLI +
+                                    " tournament --cycles 1000 --seed 53 --jobs 2 & p=$!; sleep 1;"
+                                    " kill -INT $p; wait $p)",
+                                scratch.path());
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("interrupted"), std::string::npos) << run.err;
+    const auto lines = linesOf(in("result.txt"));
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_LT(lines.size(), 1005u);
+    EXPECT_TRUE(std::regex_match(lines[lines.size() - 3], std::regex(R"(( \d+ ,){13} \d+ )")))
+        << lines[lines.size() - 3];
+    EXPECT_TRUE(lines.back().starts_with("Used Time (second): ")) << lines.back();
+}
+
+}  // namespace
+}  // namespace tarnwick
