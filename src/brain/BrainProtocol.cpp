@@ -23,8 +23,10 @@ BrainProtocol::Reply error(const std::string& reason) {
     return {"ERROR " + reason};
 }
 
+constexpr const char* notStartedReason = "no game started; send START 15 first";
+
 BrainProtocol::Reply notStarted() {
-    return error("no game started; send START 15 first");
+    return error(notStartedReason);
 }
 
 }  // namespace
@@ -105,7 +107,7 @@ BrainProtocol::Reply BrainProtocol::turn(std::string_view argument) {
 BrainProtocol::Reply BrainProtocol::board(std::string_view) {
     boardInput_.emplace();
     // The lines up to DONE still belong to this command: they are read, and refused at DONE.
-    if (!started_) boardInput_->refuse("no game started; send START 15 first");
+    if (!started_) boardInput_->refuse(notStartedReason);
     return {};
 }
 
