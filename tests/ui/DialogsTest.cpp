@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "FocusChain.h"
 #include "ModalDriver.h"
 #include "ui/AboutBox.h"
 #include "ui/Application.h"
@@ -57,7 +58,7 @@ class DialogsTest : public QObject {
 
     void settingsOpenInTheirDesignStateAndCancelChangesNothing() {
         QString title;
-        QStringList texts, blackItems, whiteItems, depthItems;
+        QStringList texts, blackItems, whiteItems, depthItems, tabOrder;
         bool knowNothing = false, fixed = false;
         whenModalOpens([&](QWidget* dialog) {
             title = dialog->windowTitle();
@@ -70,6 +71,7 @@ class DialogsTest : public QObject {
             whiteItems = items(dialog->findChild<QComboBox*>("Combo2"));
             depthItems = items(depthBox(dialog, 1));
             knowNothing = dialog->findChild<QRadioButton*>("Option1")->isChecked();
+            tabOrder = focusChain(dialog, 7);
             dialog->findChild<QComboBox*>("Combo1")->setCurrentText("User");
             depthBox(dialog, 0)->setCurrentText("2");
             click(dialog, "CancelButton");
@@ -83,6 +85,9 @@ class DialogsTest : public QObject {
         QCOMPARE(whiteItems, QStringList({"Computer A", "Computer B", "User"}));
         QCOMPARE(depthItems, QStringList({"3", "2"}));
         QVERIFY(knowNothing);
+        // The option buttons are one stop, as a group.
+        QCOMPARE(tabOrder, QStringList({"OKButton", "CancelButton", "Combo1", "Combo2", "Option1",
+                                        "Combo3", "Combo3"}));
         QVERIFY(form->findChild<SettingsDialog*>() == nullptr);  // gone, not hidden
         QCOMPARE(form->game().state().blackSide, PlayerKind::computerA);
         QCOMPARE(form->game().state().depthA, 3);

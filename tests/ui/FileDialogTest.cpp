@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "FocusChain.h"
 #include "ui/FileDialog.h"
 #include "ui/OpenFileDialog.h"
 #include "ui/SaveFileDialog.h"
@@ -95,9 +96,10 @@ class FileDialogTest : public QObject {
         QCOMPARE(dialog->findChild<QLabel*>("Label1")->text(), prompt);
         QCOMPARE(QDir(dialog->folder()), QDir(folder.path()));  // starts in the current folder
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-        for (const char* control : {"txtFileName", "File1", "Dir1", "OKButton", "CancelButton"}) {
-            QVERIFY2(dialog->findChild<QWidget*>(control) != nullptr, control);
-        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(focusChain(dialog.get(), 5),
+                 QStringList({"txtFileName", "File1", "Dir1", "CancelButton", "OKButton"}));
     }
 
     // Each case: which dialog, the name typed, the file clicked in the list, the button, and
