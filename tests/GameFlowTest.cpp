@@ -1,0 +1,608 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "board/Rules.h"
+#include "game/Game.h"
+#include "players/Player.h"
+#include "support/GameFixtures.h"
+#include "support/RecordingView.h"
+
+namespace tarnwick {
+namespace {
+
+using test::clickCell;
+using test::drawPatternMoves;
+using test::positionFromHistory;
+using test::putStones;
+using test::RecordingView;
+using Draw = RecordingView::Draw;
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    GameFlowTest() { game.startUp(); }
+
+    // Where Computer A would play in the game's position, found on a copy.
+    MoveChoice computerAChoice(int depth) {
+        Position copy = s.position;
+        Search search(copy);
+        return chooseMove(search, copy, PlayerKind::computerA, depth);
+    }
+
+    int candidateCount() const {
+        int n = 0;
+        for (int x = 1; x <= boardSize; ++x) {
+            for (int y = 1; y <= boardSize; ++y) n += s.position.isCandidate(x, y) ? 1 : 0;
+        }
+        return n;
+    }
+
+    RecordingView view;
+    Game game{view};
+    GameState& s = game.state();
+};
+
+TEST_F(GameFlowTest, StartUpShowsBlacksCentreStoneAndWaitsForWhite) {
+    EXPECT_EQ(view.windowTitle, "Tarnwick Version 3.5  15*15  ");
+    EXPECT_EQ(s.formTitle, "Tarnwick Version 3.5  15*15  ");
+    EXPECT_EQ(s.depthA, 3);
+    EXPECT_EQ(s.depthB, 3);
+    EXPECT_EQ(s.blackSide, PlayerKind::computerA);
+    EXPECT_EQ(s.whiteSide, PlayerKind::user);
+    EXPECT_EQ(s.computerPlayer, PlayerKind::computerA);
+    EXPECT_EQ(s.computerColor, black);
+    EXPECT_EQ(s.userColor, white);
+    EXPECT_FALSE(s.twoUsers);
+    EXPECT_TRUE(s.waitingForUser);
+    EXPECT_FALSE(s.suggestionOn);
+    EXPECT_EQ(s.gameResult, 0);
+    EXPECT_EQ(s.totalMove, 0);
+
+    Position expected;
+    expected.addStone(8, 8, black);
+    expected.stepNum = 1;
+    EXPECT_EQ(s.position, expected);
+    EXPECT_EQ(s.history[1], (RecordedMove{black, 8, 8}));
+
+    const std::vector<RecordingView::Drawing> drawn{
+        {Draw::grid}, {Draw::stone, 8, 8, black}, {Draw::moveMark, 8, 8, black}, {Draw::refresh}};
+    EXPECT_EQ(view.drawings, drawn);
+    EXPECT_EQ(view.shown(8, 8), (RecordingView::CellPicture{black, true, false, false}));
+    EXPECT_EQ(view.caption(Label::stepNumLab), "1");
+    EXPECT_EQ(view.caption(Label::command1), "no suggestion");
+    EXPECT_EQ(view.caption(Label::whoRun), "Computer A is running");
+    EXPECT_FALSE(view.isEnabled(Button::cmdBack));
+    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(GameFlowTest, NewGameTwiceIsNewGameOnce) {
+    putStones(game, {{white, 9, 9}, {black, 3, 3}});
+    s.gameResult = gameRunning;
+    game.newGame();
+    const Position once = s.position;
+    const auto history = s.history;
+    game.newGame();
+    EXPECT_EQ(s.position, once);
+    EXPECT_EQ(s.history, history);
+    EXPECT_EQ(s.stepNum(), 1);
+    EXPECT_EQ(s.totalMove, 0);
+}
+
+TEST_F(GameFlowTest, NewGameForABlackUserLeavesAnEmptyBoardAndKeepsTheRest) {
+    putStones(game, {{white, 9, 9}});
+    s.gameResult = white;
+    s.userColor = black;
+    view.clearCalls();
+    game.newGame();
+    EXPECT_EQ(s.position, Position{});
+    EXPECT_EQ(s.history[1], RecordedMove{});
+    EXPECT_EQ(s.gameResult, white);  // until the next stone is tested
+    EXPECT_EQ(s.userColor, black);
+    EXPECT_EQ(s.depthA, 3);
+    EXPECT_EQ(view.drawings, std::vector<RecordingView::Drawing>{{Draw::grid}});
+    EXPECT_EQ(view.caption(Label::stepNumLab), "2");  // only a placed stone writes it
+}
+
+TEST_F(GameFlowTest, UsersMoveGetsTheComputersReplyWithItsLabels) {
+    s.depthA = 2;
+    Position afterUser = s.position;
+    afterUser.addStone(9, 9, white);
+    afterUser.stepNum = 2;
+    Search search(afterUser);
+    const MoveChoice reply = chooseMove(search, afterUser, PlayerKind::computerA, 2);
+    ASSERT_TRUE(reply.found());
+    view.clearCalls();
+
+    clickCell(game, 9, 9);
+
+    EXPECT_EQ(s.stepNum(), 3);
+    EXPECT_EQ(s.history[2], (RecordedMove{white, 9, 9}));
+    EXPECT_EQ(s.history[3], (RecordedMove{black, reply.x, reply.y}));
+    EXPECT_EQ(s.position, positionFromHistory(s));
+    EXPECT_EQ(s.gameResult, gameRunning);
+    EXPECT_TRUE(s.waitingForUser);
+    EXPECT_EQ(view.caption(Label::whoRun), "Computer A is running");
+    EXPECT_EQ(view.caption(Label::label1), "2");
+    EXPECT_EQ(view.caption(Label::winLab), "not sure");
+    EXPECT_EQ(view.caption(Label::checkPos), std::to_string(candidateCount()));
+    EXPECT_EQ(view.caption(Label::stepNumLab), "3");
+    EXPECT_TRUE(view.isEnabled(Button::cmdBack));
+    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    EXPECT_TRUE(view.messages.empty());
+
+    // The computer's ring leaves its old stone, the user's stone never gets one, the new
+    // computer stone does.
+    EXPECT_EQ(view.shown(8, 8), (RecordingView::CellPicture{black, false, false, false}));
+    EXPECT_FALSE(view.shown(9, 9).ring);
+    EXPECT_EQ(view.shown(9, 9).stone, white);
+    EXPECT_TRUE(view.shown(reply.x, reply.y).ring);
+    EXPECT_EQ(view.drawingsOf(Draw::candidateBox).size(), static_cast<size_t>(candidateCount()));
+
+    // The captions are up before the stone is chosen, and the display is refreshed at the end.
+    const std::string computerStone =
+        "stone " + std::to_string(reply.x) + " " + std::to_string(reply.y) + " 1";
+    EXPECT_EQ(view.firstIndexOf("stone"), view.firstIndexOf("stone 8 8 1"));
+    EXPECT_LT(view.firstIndexOf("stone 9 9 -1"), view.firstIndexOf("caption label1: 2"));
+    EXPECT_LT(view.firstIndexOf("caption label1: 2"),
+              view.firstIndexOf("caption whoRun: Computer A is running"));
+    EXPECT_LT(view.firstIndexOf("caption whoRun: Computer A is running"),
+              view.firstIndexOf(computerStone));
+    EXPECT_EQ(view.log.back(), "enable cmdBack 1");
+    EXPECT_EQ(view.drawings.back().what, Draw::refresh);
+}
+
+struct ClickCase {
+    float x;
+    float y;
+    int column;  // 0: not on the board
+    int row;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* out) {
+    *out << "(" << c.x << ", " << c.y << ")";
+}
+
+class ClickMappingTest : public GameFlowTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickMappingTest, PointLandsOnItsCellOrIsIgnored) {
+    const ClickCase c = GetParam();
+    s.twoUsers = true;
+    view.clearCalls();
+    game.boardMouseDown(c.x, c.y);
+    if (c.column == 0) {
+        EXPECT_EQ(s.stepNum(), 1);
+        EXPECT_TRUE(view.log.empty());
+        return;
+    }
+    EXPECT_EQ(s.stepNum(), 2);
+    EXPECT_EQ(s.history[2], (RecordedMove{white, c.column, c.row}));
+}
+
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(Points, ClickMappingTest,
+                         ::testing::Values(ClickCase{532.9f, 0, 1, 1}, ClickCase{533, 0, 2, 1},
+                                           ClickCase{0, 532.99f, 1, 1}, ClickCase{0, 533, 1, 2},
+                                           ClickCase{7994, 7994, 15, 15}, ClickCase{7994, 1, 15, 1},
+                                           ClickCase{7995, 100, 0, 0}, ClickCase{100, 7999, 0, 0},
+                                           ClickCase{-0.5f, 100, 0, 0}, ClickCase{100, -1, 0, 0},
+                                           ClickCase{nan, 100, 0, 0}));
+
+TEST_F(GameFlowTest, ClickBeyondTheBoardLeavesItOpenAgainstTheComputer) {
+    game.boardMouseDown(7995, 4000);
+    EXPECT_TRUE(s.waitingForUser);
+    EXPECT_EQ(s.stepNum(), 1);
+}
+
+TEST_F(GameFlowTest, ClickOnAnOccupiedCellChangesNothing) {
+    view.clearCalls();
+    clickCell(game, 8, 8);
+    EXPECT_EQ(s.stepNum(), 1);
+    EXPECT_TRUE(s.waitingForUser);  // reopened after the click closed it
+    EXPECT_TRUE(view.log.empty());
+}
+
+TEST_F(GameFlowTest, ClickWhileTheBoardIsClosedIsIgnored) {
+    s.waitingForUser = false;
+    view.clearCalls();
+    clickCell(game, 9, 9);
+    EXPECT_EQ(s.stepNum(), 1);
+    EXPECT_TRUE(view.log.empty());
+}
+
+TEST_F(GameFlowTest, TwoUsersAlternateUntilAFiveAndMayPlayOn) {
+    s.twoUsers = true;
+    // After black's centre stone: white builds a column at x 1, black one at x 3.
+    const std::vector<Cell> clicks{{1, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3},
+                                   {3, 3}, {1, 4}, {3, 4}, {1, 5}};
+    for (std::size_t i = 0; i < clicks.size(); ++i) {
+        if (i + 1 < clicks.size()) {
+            EXPECT_TRUE(view.messages.empty());
+            EXPECT_FALSE(view.isEnabled(Button::cmdBack)) << "before click " << i;
+        }
+        clickCell(game, clicks[i].x, clicks[i].y);
+        EXPECT_EQ(s.history[s.stepNum()].colour, i % 2 == 0 ? white : black);
+    }
+    EXPECT_EQ(s.stepNum(), 10);
+    EXPECT_EQ(s.gameResult, white);
+    EXPECT_TRUE(view.drawingsOf(Draw::moveMark).size() == 1);  // only the opening stone's
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0], (RecordingView::Message{"GameOver! You Win!", MessageButtons::ok,
+                                                        MessageTitle::application}));
+    EXPECT_TRUE(view.isEnabled(Button::cmdBack));
+
+    // The colour did not flip at the end: the next click is white again.
+    clickCell(game, 12, 12);
+    EXPECT_EQ(s.stepNum(), 11);
+    EXPECT_EQ(s.history[11], (RecordedMove{white, 12, 12}));
+}
+
+TEST_F(GameFlowTest, UsersFiveAgainstTheComputerEndsWithTheBoardClosed) {
+    putStones(game, {{white, 1, 1},
+                     {black, 5, 12},
+                     {white, 1, 2},
+                     {black, 10, 3},
+                     {white, 1, 3},
+                     {black, 12, 14},
+                     {white, 1, 4},
+                     {black, 14, 6}});
+    view.clearCalls();
+    clickCell(game, 1, 5);
+    EXPECT_EQ(s.gameResult, white);
+    EXPECT_EQ(s.stepNum(), 10);  // no reply
+    EXPECT_FALSE(s.waitingForUser);
+    EXPECT_TRUE(view.isEnabled(Button::cmdBack));
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].text, "GameOver! You Win!");
+    clickCell(game, 7, 7);
+    EXPECT_EQ(s.stepNum(), 10);
+}
+
+TEST_F(GameFlowTest, UsersLastStoneOnADrawnBoardShowsTheDrawMessage) {
+    s.userColor = black;  // the pattern has black on (15, 15)
+    game.newGame();
+    putStones(game, drawPatternMoves({{15, 15}}));
+    view.clearCalls();
+    clickCell(game, 15, 15);
+    EXPECT_EQ(s.gameResult, gameDrawn);
+    EXPECT_EQ(s.stepNum(), maxStones);
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0],
+              (RecordingView::Message{"Game Over! No one Win.", MessageButtons::ok,
+                                      MessageTitle::application}));
+    EXPECT_FALSE(s.waitingForUser);
+}
+
+// Black four on row 8 (3 and 8 complete it) against scattered white stones, or the colours
+// swapped; the side with the four is to move.
+std::vector<RecordedMove> fourToComplete(int c) {
+    std::vector<RecordedMove> moves{{c, 4, 8}, {-c, 4, 11},  {c, 5, 8}, {-c, 12, 3},
+                                    {c, 6, 8}, {-c, 13, 13}, {c, 7, 8}, {-c, 2, 14}};
+    if (c == white) moves.insert(moves.begin(), RecordedMove{black, 14, 1});
+    return moves;
+}
+
+struct PredictionCase {
+    const char* name;
+    std::vector<RecordedMove> stones;
+    int userColor;
+    int depth;
+    const char* winLab;
+    const char* whoRun;
+    int result;
+};
+
+void PrintTo(const PredictionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PredictionTest : public GameFlowTest, public ::testing::WithParamInterface<PredictionCase> {};
+
+TEST_P(PredictionTest, ComputerMoveForetellsAndReportsTheOutcome) {
+    const PredictionCase& c = GetParam();
+    s.userColor = black;
+    game.newGame();
+    putStones(game, c.stones);
+    s.userColor = c.userColor;
+    s.depthA = c.depth;
+    const int before = s.stepNum();
+    view.clearCalls();
+
+    EXPECT_EQ(game.computerMove(PlayerKind::computerA), c.result);
+    EXPECT_EQ(s.gameResult, c.result);
+    EXPECT_EQ(s.stepNum(), before + 1);
+    EXPECT_EQ(s.savedStepNum, before);
+    EXPECT_EQ(view.caption(Label::winLab), c.winLab);
+    EXPECT_EQ(view.caption(Label::whoRun), c.whoRun);
+    EXPECT_TRUE(view.messages.empty());  // a computer's win or draw shows no message box
+    if (c.result != gameRunning && c.result != gameDrawn) {
+        EXPECT_GT(s.position.patterns(5, c.result), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, PredictionTest,
+    ::testing::Values(
+        PredictionCase{"BlackFiveAgainstWhiteUser", fourToComplete(black), white, 1,
+                       "Black will win", "Game Over! Computer Win.", black},
+        PredictionCase{"WhiteFiveAgainstBlackUser", fourToComplete(white), black, 1,
+                       "White will win", "Game Over! Computer Win.", white},
+        // Between computers the user colour stays white: white's win is left to the game.
+        PredictionCase{"WhiteFiveBetweenComputers", fourToComplete(white), white, 1,
+                       "White will win", "Computer A is running", white},
+        PredictionCase{"SearchEndsOnTheFullBoard", drawPatternMoves({{1, 1}, {15, 1}, {15, 15}}),
+                       white, 3, "no one win", "Game Over! No one Win.", gameDrawn},
+        PredictionCase{"SearchReachesPastTheFullBoard", drawPatternMoves({{1, 1}, {15, 15}}), white,
+                       3, "not sure", "Game Over! No one Win.", gameDrawn},
+        PredictionCase{"LastCellFilled", drawPatternMoves({{15, 15}}), white, 1, "no one win",
+                       "Game Over! No one Win.", gameDrawn}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Deeper, an open four wins whatever white does; the search may take a detour to it.
+TEST_F(GameFlowTest, ComputerForetellsAnUnstoppableWin) {
+    for (const int c : {black, white}) {
+        s.userColor = black;
+        game.newGame();
+        putStones(game, fourToComplete(c));
+        s.userColor = -c;
+        game.computerMove(PlayerKind::computerA);
+        EXPECT_EQ(view.caption(Label::winLab), c == black ? "Black will win" : "White will win");
+    }
+}
+
+TEST_F(GameFlowTest, ComputerOpensAnEmptyBoardOnTheCentreWithoutSearching) {
+    s.userColor = black;
+    game.newGame();
+    view.clearCalls();
+    EXPECT_EQ(game.computerMove(PlayerKind::computerB), gameRunning);
+    EXPECT_EQ(s.history[1], (RecordedMove{black, 8, 8}));
+    EXPECT_TRUE(s.waitingForUser);
+    EXPECT_EQ(view.caption(Label::whoRun), "Computer A is running");  // the design text
+    EXPECT_EQ(view.caption(Label::label1), "0");
+    EXPECT_EQ(view.caption(Label::winLab), "will I win?");
+    EXPECT_TRUE(view.drawingsOf(Draw::candidateBox).empty());
+    EXPECT_TRUE(view.drawingsOf(Draw::suggestionMark).empty());
+}
+
+TEST_F(GameFlowTest, ComputerGameLetsTheSideToMoveStart) {
+    s.blackSide = PlayerKind::computerA;
+    s.whiteSide = PlayerKind::computerB;
+    s.depthA = s.depthB = 1;
+    // One stone on the board: white, Computer B, moves first.
+    game.computerGame();
+    EXPECT_EQ(view.log[view.firstIndexOf("caption whoRun")],
+              "caption whoRun: Computer B is running");
+
+    s.userColor = black;
+    game.newGame();
+    putStones(game, {{black, 8, 8}, {white, 9, 9}});
+    view.clearCalls();
+    game.computerGame();
+    EXPECT_EQ(view.log[view.firstIndexOf("caption whoRun")],
+              "caption whoRun: Computer A is running");
+}
+
+TEST_F(GameFlowTest, ComputerGameEndingInADrawKeepsTheDrawText) {
+    s.blackSide = PlayerKind::computerA;
+    s.whiteSide = PlayerKind::computerB;
+    putStones(game, drawPatternMoves({{8, 8}, {15, 15}}, maxStones - 2));
+    ASSERT_EQ(s.stepNum(), maxStones - 1);
+    game.computerGame();
+    EXPECT_EQ(s.gameResult, gameDrawn);
+    EXPECT_EQ(view.caption(Label::whoRun), "Game Over! No one Win.");
+    EXPECT_TRUE(view.isEnabled(Button::cmdBack));
+    EXPECT_FALSE(s.waitingForUser);
+}
+
+TEST_F(GameFlowTest, SuggestionSwitchMarksComputerAsChoiceForTheUser) {
+    const MoveChoice expected = computerAChoice(2);
+    ASSERT_TRUE(expected.found());
+    view.clearCalls();
+
+    game.toggleSuggestion();
+    EXPECT_TRUE(s.suggestionOn);
+    EXPECT_EQ(view.caption(Label::command1), "suggestion");
+    EXPECT_EQ(view.caption(Label::label1), "2");
+    EXPECT_EQ(
+        view.drawingsOf(Draw::suggestionMark),
+        (std::vector<RecordingView::Drawing>{{Draw::suggestionMark, expected.x, expected.y}}));
+    EXPECT_EQ(s.stepNum(), 1);
+    EXPECT_EQ(s.position, positionFromHistory(s));
+
+    game.toggleSuggestion();
+    EXPECT_FALSE(s.suggestionOn);
+    EXPECT_EQ(view.caption(Label::command1), "no suggestion");
+    EXPECT_EQ(view.drawingsOf(Draw::suggestionMark).size(), 1u);
+    EXPECT_TRUE(view.shown(expected.x, expected.y).suggestion);  // marks stay
+}
+
+TEST_F(GameFlowTest, SuggestionFollowsAComputerMoveOnlyWhileTheGameGoesOn) {
+    s.depthA = 1;
+    game.toggleSuggestion();
+    view.clearCalls();
+    clickCell(game, 9, 9);
+    ASSERT_EQ(s.gameResult, gameRunning);
+    ASSERT_EQ(view.drawingsOf(Draw::suggestionMark).size(), 1u);
+    EXPECT_GT(view.firstIndexOf("suggest"), view.firstIndexOf("caption checkPos"));
+    const auto mark = view.drawingsOf(Draw::suggestionMark)[0];
+    EXPECT_EQ(s.position.stone(mark.x, mark.y), 0);
+
+    // A computer move that wins draws no suggestion.
+    s.userColor = black;
+    game.newGame();
+    putStones(game, fourToComplete(black));
+    s.userColor = white;
+    s.suggestionOn = true;
+    view.clearCalls();
+    EXPECT_EQ(game.computerMove(PlayerKind::computerA), black);
+    EXPECT_TRUE(view.drawingsOf(Draw::suggestionMark).empty());
+}
+
+struct SuggestionDepthCase {
+    int stones;
+    int depth;
+};
+
+void PrintTo(const SuggestionDepthCase& c, std::ostream* out) {
+    *out << c.stones << " stones";
+}
+
+class SuggestionDepthTest : public GameFlowTest,
+                            public ::testing::WithParamInterface<SuggestionDepthCase> {};
+
+TEST_P(SuggestionDepthTest, DepthComesFromTheFreeCells) {
+    s.userColor = black;
+    game.newGame();
+    putStones(game, drawPatternMoves({}, GetParam().stones));
+    game.showSuggestion();
+    EXPECT_EQ(view.caption(Label::label1), std::to_string(GetParam().depth));
+    EXPECT_EQ(s.stepNum(), GetParam().stones);
+    EXPECT_EQ(s.position, positionFromHistory(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeCells, SuggestionDepthTest,
+                         ::testing::Values(SuggestionDepthCase{0, 1}, SuggestionDepthCase{20, 2},
+                                           SuggestionDepthCase{187, 2}, SuggestionDepthCase{190, 3},
+                                           SuggestionDepthCase{210, 4}, SuggestionDepthCase{216, 5},
+                                           SuggestionDepthCase{217, 8}, SuggestionDepthCase{224, 1},
+                                           SuggestionDepthCase{225, 0}));
+
+TEST_F(GameFlowTest, ShowCandidatesOutlinesTheCellsNextToStones) {
+    view.clearCalls();
+    game.showCandidates();
+    EXPECT_EQ(view.caption(Label::checkPos), "8");
+    EXPECT_EQ(view.drawingsOf(Draw::candidateBox).size(), 8u);
+    EXPECT_EQ(view.drawings.front(), (RecordingView::Drawing{Draw::candidateBox, 7, 7}));
+    EXPECT_EQ(view.drawings.back().what, Draw::refresh);
+
+    putStones(game, {{white, 9, 8}});
+    game.showCandidates();
+    EXPECT_EQ(view.caption(Label::checkPos), "10");
+}
+
+// --- Stones that cannot be played -------------------------------------------------------
+
+TEST_F(GameFlowTest, PutchessRefusesAColourOtherThanBlackOrWhite) {
+    const Position before = s.position;
+    const auto history = s.history;
+    view.clearCalls();
+    EXPECT_FALSE(game.putchess(3, 3, 0));
+    EXPECT_EQ(s.position, before);
+    EXPECT_EQ(s.history, history);
+    EXPECT_TRUE(view.drawings.empty());
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0],
+              (RecordingView::Message{"error in Putchess! press cancle to endGame!",
+                                      MessageButtons::okCancel, MessageTitle::none}));
+    EXPECT_TRUE(s.waitingForUser);  // OK only skips the stone
+
+    s.totalMove = 2;
+    view.enabled[Button::cmdForw] = true;
+    view.answers = {MessageAnswer::cancel};
+    EXPECT_FALSE(game.putchess(3, 3, 2));
+    EXPECT_EQ(s.position, before);
+    EXPECT_FALSE(s.waitingForUser);
+    EXPECT_EQ(s.totalMove, 0);
+    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+}
+
+class UnplayableUserColourTest : public GameFlowTest,
+                                 public ::testing::WithParamInterface<MessageAnswer> {};
+
+TEST_P(UnplayableUserColourTest, ClickPlacesNothingAndTestsNothing) {
+    s.userColor = 5;  // as a record may set it
+    s.gameResult = gameRunning;
+    view.answers = {GetParam()};
+    clickCell(game, 9, 9);
+    EXPECT_EQ(s.stepNum(), 1);
+    EXPECT_EQ(s.position, positionFromHistory(s));
+    EXPECT_EQ(s.gameResult, gameRunning);
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].text, "error in Putchess! press cancle to endGame!");
+    // OK leaves the board open for another try; Cancel ends the game.
+    EXPECT_EQ(s.waitingForUser, GetParam() == MessageAnswer::ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnplayableUserColourTest,
+                         ::testing::Values(MessageAnswer::ok, MessageAnswer::cancel));
+
+// --- Searches that choose no cell ---------------------------------------------------------
+
+// Black's four on row 1 that white would block on (5, 1), with white to move.
+class NoFreshCellTest : public GameFlowTest {
+protected:
+    NoFreshCellTest() {
+        s.userColor = black;
+        game.newGame();
+        putStones(game, {{black, 1, 1},
+                         {white, 1, 3},
+                         {black, 2, 1},
+                         {white, 2, 3},
+                         {black, 3, 1},
+                         {white, 3, 3},
+                         {black, 4, 1},
+                         {white, 10, 10},
+                         {black, 12, 12}});
+        s.userColor = white;
+    }
+
+    // Leaves the search's entry for this step on (5, 1), then fills that cell with black's
+    // fifth stone: the position holds a five and the old choice is occupied.
+    void completeFiveOverAnOldSuggestion() {
+        game.showSuggestion();
+        ASSERT_EQ(view.drawingsOf(Draw::suggestionMark).back(),
+                  (RecordingView::Drawing{Draw::suggestionMark, 5, 1}));
+        game.stepBack();
+        game.putchess(5, 1, black);
+        ASSERT_EQ(s.stepNum(), 9);
+        view.clearCalls();
+    }
+};
+
+TEST_F(NoFreshCellTest, ComputerMoveInAPositionWithFiveEndsTheGame) {
+    completeFiveOverAnOldSuggestion();
+    EXPECT_EQ(game.computerMove(PlayerKind::computerA), black);
+    EXPECT_EQ(s.stepNum(), 9);
+    EXPECT_EQ(s.position, positionFromHistory(s));
+    EXPECT_TRUE(view.drawingsOf(Draw::stone).empty());
+}
+
+TEST_F(NoFreshCellTest, SuggestionInAPositionWithFiveMarksNothing) {
+    completeFiveOverAnOldSuggestion();
+    game.showSuggestion();
+    EXPECT_TRUE(view.drawingsOf(Draw::suggestionMark).empty());
+    EXPECT_EQ(s.position, positionFromHistory(s));
+}
+
+TEST_F(GameFlowTest, SuggestionOnAnEmptyOrFullBoardMarksNothing) {
+    s.userColor = black;
+    game.newGame();
+    game.toggleSuggestion();
+    EXPECT_EQ(view.caption(Label::label1), "1");
+    putStones(game, drawPatternMoves({}));
+    game.showSuggestion();
+    EXPECT_EQ(view.caption(Label::label1), "0");
+    EXPECT_TRUE(view.drawingsOf(Draw::suggestionMark).empty());
+}
+
+class ShallowDepthTest : public GameFlowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShallowDepthTest, ComputerWithoutADepthEndsTheGameInsteadOfPlaying) {
+    s.depthA = GetParam();
+    view.clearCalls();
+    EXPECT_EQ(game.computerMove(PlayerKind::computerA), gameDrawn);
+    EXPECT_EQ(s.stepNum(), 1);
+    EXPECT_TRUE(view.drawingsOf(Draw::stone).empty());
+    EXPECT_EQ(view.caption(Label::whoRun), "Game Over! No one Win.");
+
+    s.blackSide = s.whiteSide = PlayerKind::computerA;
+    game.computerGame();  // returns at once
+    EXPECT_EQ(s.stepNum(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, ShallowDepthTest, ::testing::Values(0, -1));
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include "board/Rules.h"
+#include "game/Game.h"
+#include "support/GameFixtures.h"
+#include "support/RecordingView.h"
+
+namespace tarnwick {
+namespace {
+
+using test::clickCell;
+using test::positionFromHistory;
+using test::putStones;
+using test::RecordingView;
+using Knowledge = SettingsForm::Knowledge;
+
+class GameSettingsTest : public ::testing::Test {
+protected:
+    GameSettingsTest() { game.startUp(); }
+
+    static SettingsForm form(std::string black, std::string white, std::string depthA = "1",
+                             std::string depthB = "1", Knowledge knowledge = Knowledge::nothing) {
+        return {std::move(black), std::move(white), std::move(depthA), std::move(depthB),
+                knowledge};
+    }
+
+    // A game under way with white's reply on the board: black is to move.
+    void runningGameWithTwoStones() {
+        putStones(game, {{white, 9, 9}});
+        s.gameResult = gameRunning;
+        view.clearCalls();
+    }
+
+    RecordingView view;
+    Game game{view};
+    GameState& s = game.state();
+};
+
+struct OpeningCase {
+    PlayerKind blackSide;
+    PlayerKind whiteSide;
+    const char* black;
+    const char* white;
+    Knowledge knowledge;
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* out) {
+    *out << static_cast<int>(c.blackSide) << " " << static_cast<int>(c.whiteSide);
+}
+
+class SettingsOpeningTest : public GameSettingsTest,
+                            public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(SettingsOpeningTest, DialogShowsThePlayersAndTheDesignedDepths) {
+    const OpeningCase& c = GetParam();
+    s.blackSide = c.blackSide;
+    s.whiteSide = c.whiteSide;
+    s.depthA = 2;
+    s.depthB = 5;
+    const SettingsForm shown = game.settingsForOpening();
+    EXPECT_EQ(shown.black, c.black);
+    EXPECT_EQ(shown.white, c.white);
+    EXPECT_EQ(shown.knowledge, c.knowledge);
+    EXPECT_EQ(shown.depthA, "3");
+    EXPECT_EQ(shown.depthB, "3");
+    EXPECT_TRUE(view.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SettingsOpeningTest,
+    ::testing::Values(OpeningCase{PlayerKind::user, PlayerKind::user, "User", "User",
+                                  Knowledge::nothing},
+                      OpeningCase{PlayerKind::computerA, PlayerKind::computerB, "Computer A",
+                                  "Computer B", Knowledge::nothing},
+                      OpeningCase{PlayerKind::aKnowsB, PlayerKind::computerB, "Computer A",
+                                  "Computer B", Knowledge::aKnowsB},
+                      OpeningCase{PlayerKind::computerA, PlayerKind::bKnowsA, "Computer A",
+                                  "Computer B", Knowledge::bKnowsA},
+                      OpeningCase{PlayerKind::computerB, PlayerKind::aKnowsB, "Computer B",
+                                  "Computer A", Knowledge::aKnowsB}));
+
+TEST_F(GameSettingsTest, DialogReportsAKindItCannotShow) {
+    s.blackSide = static_cast<PlayerKind>(7);
+    s.whiteSide = static_cast<PlayerKind>(-1);
+    const SettingsForm shown = game.settingsForOpening();
+    EXPECT_EQ(shown.black, "Computer A");  // the design texts
+    EXPECT_EQ(shown.white, "User");
+    const std::vector<RecordingView::Message> expected{
+        {"incorrect for blackSide", MessageButtons::ok, MessageTitle::application},
+        {"incorrect for whiteSide", MessageButtons::ok, MessageTitle::application}};
+    EXPECT_EQ(view.messages, expected);
+}
+
+struct DepthCase {
+    const char* text;
+    bool accepted;
+};
+
+void PrintTo(const DepthCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
+
+class SettingsDepthTest : public GameSettingsTest,
+                          public ::testing::WithParamInterface<DepthCase> {};
+
+TEST_P(SettingsDepthTest, OnlyWholeDepthsFromOneToTheCeilingAreAccepted) {
+    const DepthCase& c = GetParam();
+    const std::string refusal = "The search depth must be a whole number from 1 to 5.";
+    for (const bool blackRow : {true, false}) {
+        const SettingsForm f = blackRow ? form("Computer A", "User", c.text, "3")
+                                        : form("Computer A", "User", "3", c.text);
+        const auto error = game.settingsError(f);
+        if (c.accepted) {
+            EXPECT_EQ(error, std::nullopt) << c.text;
+        } else {
+            EXPECT_EQ(error, refusal) << '"' << c.text << '"';
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SettingsDepthTest,
+                         ::testing::Values(DepthCase{"1", true}, DepthCase{"3", true},
+                                           DepthCase{"5", true}, DepthCase{" 2 ", true},
+                                           DepthCase{"0", false}, DepthCase{"6", false},
+                                           DepthCase{"-1", false}, DepthCase{"2.5", false},
+                                           DepthCase{"x", false}, DepthCase{"3x", false},
+                                           DepthCase{"", false}, DepthCase{"  ", false},
+                                           DepthCase{"99999999999", false}));
+
+TEST_F(GameSettingsTest, BlackRowSetsComputerAsDepthWhoeverPlaysIt) {
+    game.applySettings(form("Computer B", "User", "2", "3"));
+    EXPECT_EQ(s.depthA, 2);
+    EXPECT_EQ(s.depthB, 3);
+}
+
+TEST_F(GameSettingsTest, TwoUsersOpenTheBoardAndWhitePlaysNext) {
+    runningGameWithTwoStones();  // black is to move by the count
+    game.applySettings(form("User", "User"));
+    EXPECT_TRUE(s.twoUsers);
+    EXPECT_TRUE(s.waitingForUser);
+    EXPECT_EQ(s.blackSide, PlayerKind::user);
+    EXPECT_EQ(s.whiteSide, PlayerKind::user);
+    EXPECT_EQ(view.caption(Label::whoRun), "Users are running");
+    EXPECT_EQ(view.caption(Label::blackSideLabel), "User");
+    EXPECT_EQ(view.caption(Label::whiteSideLabel), "User");
+    clickCell(game, 3, 3);
+    EXPECT_EQ(s.history[3], (RecordedMove{white, 3, 3}));
+}
+
+struct UserAgainstComputerCase {
+    const char* name;
+    bool blackToMove;
+    const char* black;
+    const char* white;
+    bool computerMovesAtOnce;
+    int userColor;
+    PlayerKind computer;
+};
+
+void PrintTo(const UserAgainstComputerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UserAgainstComputerTest : public GameSettingsTest,
+                                public ::testing::WithParamInterface<UserAgainstComputerCase> {};
+
+TEST_P(UserAgainstComputerTest, ComputerMovesAtOnceOnlyOnItsTurn) {
+    const UserAgainstComputerCase& c = GetParam();
+    if (c.blackToMove) runningGameWithTwoStones();
+    const int before = c.blackToMove ? 2 : 1;  // start-up's new game keeps the centre stone
+    game.applySettings(form(c.black, c.white, "2", "1"));
+    EXPECT_FALSE(s.twoUsers);
+    EXPECT_EQ(s.userColor, c.userColor);
+    EXPECT_EQ(s.computerPlayer, c.computer);
+    EXPECT_EQ(s.computerColor, -c.userColor);
+    EXPECT_TRUE(s.waitingForUser);
+    EXPECT_EQ(s.stepNum(), before + (c.computerMovesAtOnce ? 1 : 0));
+    if (c.computerMovesAtOnce) {
+        EXPECT_EQ(s.history[s.stepNum()].colour, -c.userColor);
+        EXPECT_EQ(view.caption(Label::label1), c.computer == PlayerKind::computerA ? "2" : "1");
+        EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    }
+    EXPECT_EQ(s.position, positionFromHistory(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, UserAgainstComputerTest,
+    ::testing::Values(UserAgainstComputerCase{"ComputerAWhiteToMove", false, "User", "Computer A",
+                                              true, black, PlayerKind::computerA},
+                      UserAgainstComputerCase{"ComputerAWhiteUserFirst", true, "User", "Computer A",
+                                              false, black, PlayerKind::computerA},
+                      UserAgainstComputerCase{"ComputerBBlackToMove", true, "Computer B", "User",
+                                              true, white, PlayerKind::computerB},
+                      UserAgainstComputerCase{"ComputerBBlackUserFirst", false, "Computer B",
+                                              "User", false, white, PlayerKind::computerB}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameSettingsTest, FinishedGameMakesWayForANewOne) {
+    putStones(game, {{white, 9, 9}, {black, 3, 3}});
+    s.gameResult = black;
+    game.applySettings(form("Computer A", "User"));
+    EXPECT_EQ(s.stepNum(), 1);
+    EXPECT_EQ(s.history[1], (RecordedMove{black, 8, 8}));
+}
+
+TEST_F(GameSettingsTest, RunningGameKeepsEveryStone) {
+    putStones(game, {{white, 9, 9}, {black, 3, 3}});
+    s.gameResult = gameRunning;
+    game.applySettings(form("Computer A", "User"));
+    EXPECT_EQ(s.stepNum(), 3);
+    EXPECT_EQ(s.position, positionFromHistory(s));
+}
+
+TEST_F(GameSettingsTest, ComputerToMoveDiscardsTheMovesAhead) {
+    s.depthA = 1;
+    clickCell(game, 9, 9);
+    game.stepBack();  // the computer's reply goes back into the record
+    ASSERT_EQ(s.totalMove, 1);
+    ASSERT_TRUE(view.isEnabled(Button::cmdForw));
+    game.applySettings(form("Computer A", "User"));
+    EXPECT_EQ(s.stepNum(), 3);
+    EXPECT_EQ(s.totalMove, 0);
+    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    game.stepForward();
+    EXPECT_EQ(s.stepNum(), 3);
+}
+
+TEST_F(GameSettingsTest, UnknownPlayerTextKeepsTheSideButIsShown) {
+    game.applySettings(form("Computer C", "User"));
+    EXPECT_EQ(s.blackSide, PlayerKind::computerA);
+    EXPECT_EQ(s.computerPlayer, PlayerKind::computerA);
+    EXPECT_EQ(s.userColor, white);
+    EXPECT_EQ(view.caption(Label::blackSideLabel), "Computer C");
+}
+
+struct ComputerGameCase {
+    const char* black;
+    const char* white;
+    Knowledge knowledge;
+    PlayerKind blackSide;
+    PlayerKind whiteSide;
+    const char* blackLabel;
+    const char* whiteLabel;
+};
+
+void PrintTo(const ComputerGameCase& c, std::ostream* out) {
+    *out << c.blackLabel << " vs " << c.whiteLabel;
+}
+
+class ComputerGameTest : public GameSettingsTest,
+                         public ::testing::WithParamInterface<ComputerGameCase> {};
+
+// The winner as the status line names it: kinds 1 and 3 play for A.
+std::string winnerText(int result, PlayerKind blackSide, PlayerKind whiteSide) {
+    const PlayerKind winner = result == black ? blackSide : whiteSide;
+    return std::string("GameOver! ") + (playsForA(winner) ? "A" : "B") +
+           (result == black ? " (black) Win!" : " (white) Win!");
+}
+
+TEST_P(ComputerGameTest, SettingsPlayTheWholeGame) {
+    const ComputerGameCase& c = GetParam();
+    game.applySettings(form(c.black, c.white, "1", "2", c.knowledge));
+    EXPECT_EQ(s.blackSide, c.blackSide);
+    EXPECT_EQ(s.whiteSide, c.whiteSide);
+    EXPECT_EQ(view.caption(Label::blackSideLabel), c.blackLabel);
+    EXPECT_EQ(view.caption(Label::whiteSideLabel), c.whiteLabel);
+    EXPECT_FALSE(s.twoUsers);
+    EXPECT_FALSE(s.waitingForUser);
+    EXPECT_EQ(s.userColor, white);  // left as it was
+    EXPECT_EQ(s.computerColor, white);
+
+    ASSERT_NE(s.gameResult, gameRunning);
+    if (s.gameResult == gameDrawn) {
+        EXPECT_EQ(view.caption(Label::whoRun), "Game Over! No one Win.");
+    } else {
+        EXPECT_GT(s.position.patterns(5, s.gameResult), 0);
+        EXPECT_EQ(view.caption(Label::whoRun), winnerText(s.gameResult, c.blackSide, c.whiteSide));
+    }
+    EXPECT_EQ(s.position, positionFromHistory(s));
+    EXPECT_TRUE(view.isEnabled(Button::cmdBack));
+    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    EXPECT_TRUE(view.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ComputerGameTest,
+    ::testing::Values(
+        ComputerGameCase{"Computer A", "Computer B", Knowledge::nothing, PlayerKind::computerA,
+                         PlayerKind::computerB, "Computer A", "Computer B"},
+        ComputerGameCase{"Computer A", "Computer B", Knowledge::aKnowsB, PlayerKind::aKnowsB,
+                         PlayerKind::computerB, "A Knows B", "Computer B"},
+        ComputerGameCase{"Computer A", "Computer B", Knowledge::bKnowsA, PlayerKind::computerA,
+                         PlayerKind::bKnowsA, "Computer A", "B Knows A"},
+        ComputerGameCase{"Computer B", "Computer A", Knowledge::aKnowsB, PlayerKind::computerB,
+                         PlayerKind::aKnowsB, "Computer B", "A Knows B"},
+        ComputerGameCase{"Computer B", "Computer A", Knowledge::bKnowsA, PlayerKind::bKnowsA,
+                         PlayerKind::computerA, "B Knows A", "Computer A"},
+        ComputerGameCase{"Computer A", "Computer A", Knowledge::bKnowsA, PlayerKind::computerA,
+                         PlayerKind::bKnowsA, "Computer A", "B Knows A"},
+        ComputerGameCase{"Computer B", "Computer B", Knowledge::nothing, PlayerKind::computerB,
+                         PlayerKind::computerB, "Computer B", "Computer B"}));
+
+TEST_F(GameSettingsTest, KnowledgeIsIgnoredUnlessBothAreComputers) {
+    game.applySettings(form("Computer A", "User", "1", "1", Knowledge::aKnowsB));
+    EXPECT_EQ(s.blackSide, PlayerKind::computerA);
+    EXPECT_EQ(view.caption(Label::blackSideLabel), "Computer A");
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board/Position.h"
+#include "game/BoardGeometry.h"
+#include "game/Game.h"
+
+namespace tarnwick::test {
+
+// Plays stones straight onto the game's board, each through putchess.
+inline void putStones(Game& game, const std::vector<RecordedMove>& moves) {
+    for (const auto& m : moves) game.putchess(m.x, m.y, m.colour);
+}
+
+// The position that history rows 1..stepNum make on an empty board: what the game's tables
+// must hold.
+inline Position positionFromHistory(const GameState& s) {
+    Position pos;
+    for (int i = 1; i <= s.stepNum(); ++i) {
+        const auto& m = s.history[i];
+        pos.addStone(m.x, m.y, m.colour);
+    }
+    pos.stepNum = s.stepNum();
+    return pos;
+}
+
+// A filling of the board without five in a row anywhere: rows repeat black, black, white,
+// white, and each row is shifted by two against the one above. Every window of the full
+// board holds both colours.
+inline int drawPatternColour(int x, int y) {
+    return (x + 2 * y) % 4 < 2 ? black : white;
+}
+
+// The pattern's stones on every cell, column by column, except those left empty; at most
+// count of them.
+inline std::vector<RecordedMove> drawPatternMoves(const std::vector<Cell>& leftEmpty,
+                                                  int count = maxStones) {
+    std::vector<RecordedMove> moves;
+    for (int x = 1; x <= boardSize; ++x) {
+        for (int y = 1; y <= boardSize; ++y) {
+            if (static_cast<int>(moves.size()) == count) return moves;
+            if (std::find(leftEmpty.begin(), leftEmpty.end(), Cell{x, y}) != leftEmpty.end()) {
+                continue;
+            }
+            moves.push_back({drawPatternColour(x, y), x, y});
+        }
+    }
+    return moves;
+}
+
+// Where a mouse press on the centre of a cell lands, in twips.
+inline void clickCell(Game& game, int x, int y) {
+    const auto centre = cellCenter(x, y);
+    game.boardMouseDown(static_cast<float>(centre.x), static_cast<float>(centre.y));
+}
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device seed;
+        path_ = std::filesystem::temp_directory_path() /
+                ("tarnwick-test-" + std::to_string(seed()) + std::to_string(seed()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string write(const std::string& name, const std::string& text) const {
+        std::ofstream(path_ / name, std::ios::binary) << text;
+        return file(name);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace tarnwick::test
