@@ -52,6 +52,16 @@ QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, Q
     return label;
 }
 
+// Shows a file dialog, which starts from the game's file name and leaves its choice there: the
+// chosen path, empty after Cancel, or the earlier name when the dialog's window was closed.
+template <typename Dialog>
+std::string chooseFile(Game& game, QWidget* parent) {
+    Dialog dialog(QString::fromStdString(game.state().fileName), parent);
+    dialog.exec();
+    game.state().fileName = dialog.fileName().toStdString();
+    return game.state().fileName;
+}
+
 }  // namespace
 
 MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
@@ -168,25 +178,11 @@ void MainForm::buildMenu() {
 }
 
 void MainForm::readRecord() {
-    QString path;
-    {
-        OpenFileDialog dialog(QString::fromStdString(game_.state().fileName), this);
-        dialog.exec();
-        path = dialog.fileName();
-    }
-    game_.state().fileName = path.toStdString();
-    game_.readCommand(path.toStdString());
+    game_.readCommand(chooseFile<OpenFileDialog>(game_, this));
 }
 
 void MainForm::saveRecord() {
-    QString path;
-    {
-        SaveFileDialog dialog(QString::fromStdString(game_.state().fileName), this);
-        dialog.exec();
-        path = dialog.fileName();
-    }
-    game_.state().fileName = path.toStdString();
-    game_.saveCommand(path.toStdString());
+    game_.saveCommand(chooseFile<SaveFileDialog>(game_, this));
 }
 
 void MainForm::openSettings() {

@@ -1,9 +1,14 @@
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -152,6 +157,38 @@ class DialogsTest : public QObject {
         QCOMPARE(icon, QSize(32, 32));
         QCOMPARE(ruleLines, 2);
         QVERIFY(form->findChild<AboutBox*>() == nullptr);
+    }
+
+    void saveAndReadThroughTheMenu() {
+        QTemporaryDir folder;
+        const QString previousDirectory = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        const QString path =
+            QDir::toNativeSeparators(folder.path()) + QDir::separator() + "game.txt";
+
+        whenModalOpens([](QWidget* dialog) {
+            QTest::keyClicks(dialog->findChild<QLineEdit*>("txtFileName"), "game.txt");
+            click(dialog, "OKButton");
+        });
+        trigger("save");
+        QVERIFY(QFile::exists(path));
+
+        whenModalOpens([](QWidget* dialog) {
+            auto* list = dialog->findChild<QListView*>("File1");
+            const auto listed = [list] { return list->model()->rowCount(list->rootIndex()) > 0; };
+            if (QTest::qWaitFor(listed)) {
+                const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualRect(first).center());
+            }
+            click(dialog, "OKButton");
+        });
+        trigger("read");
+        QDir::setCurrent(previousDirectory);
+
+        QCOMPARE(form->windowTitle(), "Tarnwick Version 3.5  15*15        " + path);
+        QCOMPARE(form->game().state().totalMove, 1);  // the centre stone, waiting to be replayed
+        QVERIFY(form->findChild<QPushButton*>("cmdForw")->isEnabled());
     }
 
     void tournamentCancelAsksToStopAndKeepsTheDialogUp() {
