@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "TournamentFixture.h"
 
 namespace tarnwick {
@@ -39,7 +37,7 @@ TEST_F(TournamentCli, TournamentSavesOpeningsThatTheSuiteReplays) {
 TEST_F(TournamentCli, WithoutASeedTheClockSeedIsShown) {
     const auto run = cli("tournament --cycles 0");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(std::regex_match(run.err, std::regex("tarnwick-cli: seed \\d+\n"))) << run.err;
+    EXPECT_TRUE(matches(run.err, "tarnwick-cli: seed #\n")) << run.err;
     EXPECT_EQ(linesOf(in("result.txt")).size(), 5u);
 }
 
@@ -95,8 +93,7 @@ TEST_F(TournamentCli, CtrlCStopsBetweenCyclesWithTheEndLinesWritten) {
     const auto lines = linesOf(in("result.txt"));
     ASSERT_GE(lines.size(), 5u);
     EXPECT_LT(lines.size(), 1005u);
-    EXPECT_TRUE(std::regex_match(lines[lines.size() - 3], std::regex(R"(( \d+ ,){13} \d+ )")))
-        << lines[lines.size() - 3];
+    EXPECT_TRUE(isCountsLine(lines[lines.size() - 3])) << lines[lines.size() - 3];
     EXPECT_TRUE(lines.back().starts_with("Used Time (second): ")) << lines.back();
 }
 

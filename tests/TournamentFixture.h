@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/Game.h"
@@ -42,6 +46,58 @@ inline std::vector<std::string> untimedLines(const std::filesystem::path& path) 
         if (!timing) kept.push_back(std::move(line));
     }
     return kept;
+}
+
+// Whether text has the shape of pattern, in which '#' stands for one or more digits and '@'
+// for the letter A or B; every other character stands for itself.
+inline bool matches(std::string_view text, std::string_view pattern) {
+    std::size_t at = 0;
+    for (const char p : pattern) {
+        if (p == '#') {
+            const std::size_t start = at;
+            while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+            if (at == start) return false;
+        } else if (at < text.size() &&
+                   (p == '@' ? text[at] == 'A' || text[at] == 'B' : text[at] == p)) {
+            ++at;
+        } else {
+            return false;
+        }
+    }
+    return at == text.size();
+}
+
+inline std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// The shapes of the results file's lines, after the file name they begin with.
+inline bool isStartLine(std::string_view line) {
+    return matches(line, "start Time: #:#:#") && line.size() == 20;
+}
+inline bool isEndLine(std::string_view line) {
+    return matches(line, "End Time: #:#:#") && line.size() == 18;
+}
+inline bool isUsedTimeLine(std::string_view line) {
+    return matches(line, "Used Time (second):  # ") || matches(line, "Used Time (second):  #.# ");
+}
+inline bool isCycleLine(std::string_view line) {
+    return matches(line, " " + repeated("@ # ", 14));
+}
+inline bool isCountsLine(std::string_view line) {
+    return matches(line, repeated(" # ,", 13) + " # ");
+}
+
+// The letter and stone count of each pairing in the entries of a cycle line.
+inline std::vector<std::pair<char, int>> entriesOf(const std::string& entries) {
+    std::vector<std::pair<char, int>> found;
+    std::istringstream in(entries);
+    char letter = '?';
+    int stones = 0;
+    while (in >> letter >> stones) found.emplace_back(letter, stones);
+    return found;
 }
 
 // Positions whose games end within a move or a few, so that fourteen of them are quick.

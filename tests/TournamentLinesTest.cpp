@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <regex>
+#include <cstdio>
 
 #include "tournament/PairingCycle.h"
 #include "tournament/ResultLines.h"
@@ -72,7 +72,12 @@ TEST(TournamentLines, SecondsKeepSevenSignificantDigitsWithoutExponent) {
 
 TEST(TournamentLines, TimeOfDayIsHoursMinutesSeconds) {
     const std::string now = timeOfDay(std::chrono::system_clock::now());
-    EXPECT_TRUE(std::regex_match(now, std::regex(R"(([01]\d|2[0-3]):[0-5]\d:[0-5]\d)"))) << now;
+    ASSERT_EQ(now.size(), 8u) << now;
+    int hours = -1, minutes = -1, seconds = -1;
+    ASSERT_EQ(std::sscanf(now.c_str(), "%2d:%2d:%2d", &hours, &minutes, &seconds), 3) << now;
+    EXPECT_TRUE(hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60 && seconds >= 0 &&
+                seconds < 60)
+        << now;
 }
 
 // Black scores only its own win; white scores its win and every draw.

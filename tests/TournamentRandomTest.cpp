@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "TournamentFixture.h"
 #include "tournament/Pairings.h"
 
@@ -12,11 +10,6 @@ using namespace testing;
 
 // A seed whose first cycles are short games of every kind, which keeps these runs quick.
 constexpr unsigned quickSeed = 53;
-
-const std::regex startLinePattern(R"(start Time: \d\d:\d\d:\d\d)");
-const std::regex endLinePattern(R"(End Time: \d\d:\d\d:\d\d)");
-const std::regex usedLinePattern(R"(Used Time \(second\):  \d+(\.\d+)? )");
-const std::regex cycleLinePattern(R"(( [AB] \d+){14} )");
 
 class TournamentRandom : public ::testing::Test {
   protected:
@@ -33,16 +26,6 @@ class TournamentRandom : public ::testing::Test {
     TournamentGame t;
 };
 
-// The letter and stone count of each pairing in a cycle line.
-std::vector<std::pair<char, int>> entriesOf(const std::string& line) {
-    std::vector<std::pair<char, int>> entries;
-    const std::regex entry(R"(([AB]) (\d+) )");
-    for (std::sregex_iterator it(line.begin(), line.end(), entry), end; it != end; ++it) {
-        entries.emplace_back((*it)[1].str()[0], std::stoi((*it)[2].str()));
-    }
-    return entries;
-}
-
 TEST_F(TournamentRandom, ZeroCyclesAppendOnlyTheFrame) {
     writeText(results, "kept\r\n");
     t.game.state().fileName = "earlier.txt";
@@ -55,12 +38,12 @@ TEST_F(TournamentRandom, ZeroCyclesAppendOnlyTheFrame) {
     for (int block : {1, 6}) {
         const auto at = [&](int i) { return lines[block + i]; };
         EXPECT_TRUE(at(0).starts_with("earlier.txtstart Time: ")) << at(0);
-        EXPECT_TRUE(std::regex_match(at(0).substr(11), startLinePattern)) << at(0);
+        EXPECT_TRUE(isStartLine(at(0).substr(11))) << at(0);
         EXPECT_EQ(at(1), "earlier.txt" + std::string(pairingHeader));
         EXPECT_EQ(at(2), " 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ");
-        EXPECT_TRUE(std::regex_match(at(3).substr(11), endLinePattern)) << at(3);
+        EXPECT_TRUE(isEndLine(at(3).substr(11))) << at(3);
         EXPECT_TRUE(at(4).starts_with("earlier.txt")) << at(4);
-        EXPECT_TRUE(std::regex_match(at(4).substr(11), usedLinePattern)) << at(4);
+        EXPECT_TRUE(isUsedTimeLine(at(4).substr(11))) << at(4);
     }
     EXPECT_TRUE(t.view.messages.empty());
 }
@@ -72,11 +55,11 @@ TEST_F(TournamentRandom, OneCycleWritesSixLinesAndItsOpening) {
 
     const auto lines = linesOf(results);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_TRUE(std::regex_match(lines[0], startLinePattern)) << lines[0];
+    EXPECT_TRUE(isStartLine(lines[0])) << lines[0];
     EXPECT_EQ(lines[1], pairingHeader);
-    ASSERT_TRUE(std::regex_match(lines[2], cycleLinePattern)) << lines[2];
-    EXPECT_TRUE(std::regex_match(lines[4], endLinePattern)) << lines[4];
-    EXPECT_TRUE(std::regex_match(lines[5], usedLinePattern)) << lines[5];
+    ASSERT_TRUE(isCycleLine(lines[2])) << lines[2];
+    EXPECT_TRUE(isEndLine(lines[4])) << lines[4];
+    EXPECT_TRUE(isUsedTimeLine(lines[5])) << lines[5];
 
     std::string counts;
     const auto entries = entriesOf(lines[2]);
@@ -147,8 +130,8 @@ TEST_F(TournamentRandom, AStopEndsTheCurrentCycleAndWritesTheEnd) {
 
     const auto lines = linesOf(results);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_TRUE(std::regex_match(lines[2], cycleLinePattern)) << lines[2];
-    EXPECT_TRUE(std::regex_match(lines[5], usedLinePattern)) << lines[5];
+    EXPECT_TRUE(isCycleLine(lines[2])) << lines[2];
+    EXPECT_TRUE(isUsedTimeLine(lines[5])) << lines[5];
     EXPECT_EQ(progress.done.back(), 14);
     EXPECT_EQ(progress.total, 42);
 }
@@ -169,8 +152,7 @@ TEST_F(TournamentRandom, AStopWithSeveralJobsKeepsTheCycleOrder) {
     // once a thread sees the stop.
     ASSERT_GE(lines.size(), 3u);
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i], full[i]);
-    EXPECT_TRUE(std::regex_match(lines.back(), std::regex(R"(( \d+ ,){13} \d+ )")))
-        << "no counts line: " << lines.back();
+    EXPECT_TRUE(isCountsLine(lines.back())) << "no counts line: " << lines.back();
 }
 
 TEST_F(TournamentRandom, AResultsFileThatCannotBeWrittenStopsTheRun) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 
 #include "TournamentFixture.h"
@@ -58,12 +57,10 @@ TEST_F(TournamentSuite, NoPositionsGiveTheFrameWithTheEarlierFileName) {
         ASSERT_TRUE(fileTest(t.game, writeText(scratch.path() / "list.txt", count), options()));
         const auto lines = linesOf(results);
         ASSERT_EQ(lines.size(), 5u) << count;
-        EXPECT_TRUE(
-            std::regex_match(lines[0], std::regex(R"(earlier\.txtstart Time: \d\d:\d\d:\d\d)")));
+        EXPECT_TRUE(lines[0].starts_with("earlier.txt") && isStartLine(lines[0].substr(11)));
         EXPECT_EQ(lines[1], "earlier.txt" + std::string(pairingHeader));
         EXPECT_EQ(lines[2], " 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ");
-        EXPECT_TRUE(
-            std::regex_match(lines[3], std::regex(R"(earlier\.txtEnd Time: \d\d:\d\d:\d\d)")));
+        EXPECT_TRUE(lines[3].starts_with("earlier.txt") && isEndLine(lines[3].substr(11)));
         EXPECT_TRUE(lines[4].starts_with("earlier.txtUsed Time (second):  ")) << lines[4];
     }
 }
