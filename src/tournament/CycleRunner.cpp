@@ -52,7 +52,7 @@ CycleResult playCounted(const CycleRunner::Play& play, Game& game, int cycle,
 // Cycles claimed in order by a pool of threads with a game each; the finished ones wait in a
 // map until every earlier one is finished and they can be delivered.
 class ThreadedRun {
-  public:
+public:
     ThreadedRun(const GameState& state, int count, int threads, const CycleRunner::Play& play)
         : count_(count), play_(play), running_(threads) {
         for (int w = 0; w < threads; ++w) workers_.push_back(std::make_unique<Worker>(state));
@@ -65,36 +65,15 @@ class ThreadedRun {
     std::optional<int> deliverInOrder(const std::function<bool(long long)>& progressed,
                                       const CycleRunner::Deliver& deliver) {
         std::unique_lock lock(mutex_);
-        long long reported = 0;
-        int delivered = 0;
-        bool failed = false;
-        while (running_ > 0 || gamesDone_ != reported || (!failed && isFinished(delivered))) {
-            changed_.wait(lock, [&] {
-                return gamesDone_ != reported || (!failed && isFinished(delivered)) ||
-                       running_ == 0;
-            });
-            if (gamesDone_ != reported) {
-                reported = gamesDone_;
-                lock.unlock();
-                const bool stop = progressed(reported);
-                lock.lock();
-                stopping_ = stopping_ || stop;
-            }
-            while (!failed && isFinished(delivered)) {
-                CycleResult result = std::move(finished_.extract(delivered).mapped());
-                lock.unlock();
-                failed = !deliver(delivered, result);
-                lock.lock();
-                if (failed)
-                    stopping_ = true;
-                else
-                    ++delivered;
-            }
+        while (running_ > 0 || hasNews()) {
+            changed_.wait(lock, [this] { return running_ == 0 || hasNews(); });
+            reportProgress(lock, progressed);
+            deliverFinished(lock, deliver);
         }
         lock.unlock();
         pool_.clear();
-        if (failed) return std::nullopt;
-        return delivered;
+        if (failed_) return std::nullopt;
+        return delivered_;
     }
 
     // The game whose last cycle was this one; its state is that cycle's final state.
@@ -105,9 +84,37 @@ class ThreadedRun {
         return nullptr;
     }
 
-  private:
-    bool isFinished(int cycle) const { return finished_.contains(cycle); }
+private:
+    // The caller's side, always with the lock held.
+    bool deliverable() const { return !failed_ && finished_.contains(delivered_); }
+    bool hasNews() const { return gamesDone_ != reported_ || deliverable(); }
 
+    void reportProgress(std::unique_lock<std::mutex>& lock,
+                        const std::function<bool(long long)>& progressed) {
+        if (gamesDone_ == reported_) return;
+        reported_ = gamesDone_;
+        lock.unlock();
+        const bool stop = progressed(reported_);
+        lock.lock();
+        stopping_ = stopping_ || stop;
+    }
+
+    void deliverFinished(std::unique_lock<std::mutex>& lock, const CycleRunner::Deliver& deliver) {
+        while (deliverable()) {
+            CycleResult result = std::move(finished_.extract(delivered_).mapped());
+            lock.unlock();
+            const bool delivered = deliver(delivered_, result);
+            lock.lock();
+            if (delivered) {
+                ++delivered_;
+            } else {
+                failed_ = true;
+                stopping_ = true;
+            }
+        }
+    }
+
+    // A thread's side: claims the next cycle until none is left or the run stops.
     void work(Worker& worker) {
         const auto countGames = [&](int games) {
             const std::lock_guard lock(mutex_);
@@ -139,6 +146,9 @@ class ThreadedRun {
     bool stopping_ = false;
     long long gamesDone_ = 0;
     std::map<int, CycleResult> finished_;
+    long long reported_ = 0;
+    int delivered_ = 0;
+    bool failed_ = false;
 
     std::vector<std::jthread> pool_;  // last, so that the threads end before the rest goes
 };
