@@ -177,8 +177,8 @@ std::string tableDifferences(const Position& pos, const ref::Board& board) {
 
 // The kind of the other side when the side to move plays `kind`: a knower faces the computer it
 // knows, a plain computer the other computer.
-int opponentKind(PlayerKind kind) {
-    return playsForA(kind) ? ref::kindB : ref::kindA;
+PlayerKind usualOpponent(PlayerKind kind) {
+    return playsForA(kind) ? PlayerKind::computerB : PlayerKind::computerA;
 }
 
 // Everything a search leaves behind that callers can see.
@@ -189,13 +189,13 @@ struct Outcome {
     int stepAfter = 0;
 };
 
-Outcome referenceOutcome(const Stones& stones, PlayerKind kind, int depth) {
+Outcome referenceOutcome(const Stones& stones, PlayerKind kind, int depth, PlayerKind opponent) {
     ref::Searcher searcher;
     searcher.board = boardOf(stones);
     const int root = searcher.board.stepNum;
     const int toMove = root % 2 == 0 ? black : white;
     (toMove == black ? searcher.blackSide : searcher.whiteSide) = static_cast<int>(kind);
-    (toMove == black ? searcher.whiteSide : searcher.blackSide) = opponentKind(kind);
+    (toMove == black ? searcher.whiteSide : searcher.blackSide) = static_cast<int>(opponent);
     Outcome out;
     switch (kind) {
         case PlayerKind::computerA:
@@ -219,10 +219,12 @@ Outcome referenceOutcome(const Stones& stones, PlayerKind kind, int depth) {
 }
 
 // The engine's search run directly, as the driver runs it.
-Outcome engineOutcome(Position& pos, PlayerKind kind, int depth) {
+Outcome engineOutcome(Position& pos, PlayerKind kind, int depth, PlayerKind opponent) {
     Search search(pos);
     const int root = pos.stepNum;
     const int toMove = root % 2 == 0 ? black : white;
+    const KnowerSides knower{toMove == black || opponent == kind,
+                             toMove == white || opponent == kind};
     Outcome out;
     switch (kind) {
         case PlayerKind::computerA:
@@ -232,13 +234,13 @@ Outcome engineOutcome(Position& pos, PlayerKind kind, int depth) {
             out.score = search.searchB(root, depth);
             break;
         case PlayerKind::aKnowsB: {
-            const ScorePair pair = search.searchAKnowsB(root, depth, toMove);
+            const ScorePair pair = search.searchAKnowsB(root, depth, knower);
             out.score = pair.ownScore;
             out.model = pair.modelScore;
             break;
         }
         default: {
-            const ScorePair pair = search.searchBKnowsA(root, depth, toMove);
+            const ScorePair pair = search.searchBKnowsA(root, depth, knower);
             out.score = pair.ownScore;
             out.model = pair.modelScore;
         }
@@ -257,13 +259,14 @@ bool isKnowing(PlayerKind kind) {
 
 // Compares the move driver's choice and the search's results and side effects with the
 // reference; empty when they agree.
-std::string searchDifferences(const Stones& stones, PlayerKind kind, int depth) {
-    const Outcome expected = referenceOutcome(stones, kind, depth);
+std::string searchDifferences(const Stones& stones, PlayerKind kind, int depth,
+                              PlayerKind opponent) {
+    const Outcome expected = referenceOutcome(stones, kind, depth, opponent);
     std::ostringstream out;
 
     Position pos = positionOf(stones);
     Search driverSearch(pos);
-    const MoveChoice choice = chooseMove(driverSearch, pos, kind, depth);
+    const MoveChoice choice = chooseMove(driverSearch, pos, kind, depth, opponent);
     if (choice.x != expected.x || choice.y != expected.y || choice.score != expected.score)
         out << "chooseMove: engine (" << choice.x << "," << choice.y << ") score " << choice.score
             << ", reference (" << expected.x << "," << expected.y << ") score " << expected.score
@@ -272,7 +275,7 @@ std::string searchDifferences(const Stones& stones, PlayerKind kind, int depth) 
         out << "chooseMove left stepNum at " << pos.stepNum << '\n';
 
     Position direct = positionOf(stones);
-    const Outcome actual = engineOutcome(direct, kind, depth);
+    const Outcome actual = engineOutcome(direct, kind, depth, opponent);
     if (actual.score != expected.score)
         out << "score: engine " << actual.score << ", reference " << expected.score << '\n';
     if (isKnowing(kind) && actual.model != expected.model)
@@ -296,14 +299,19 @@ constexpr std::array<PlayerKind, 4> computerKinds{PlayerKind::computerA, PlayerK
                                                   PlayerKind::aKnowsB, PlayerKind::bKnowsA};
 
 // Runs every comparison, reporting at most a few failing positions.
-void expectSameSearches(const std::vector<Stones>& positions, PlayerKind kind, int depth) {
+void expectSameSearches(const std::vector<Stones>& positions, PlayerKind kind, int depth,
+                        PlayerKind opponent) {
     int failures = 0;
     for (const Stones& stones : positions) {
-        const std::string diff = searchDifferences(stones, kind, depth);
+        const std::string diff = searchDifferences(stones, kind, depth, opponent);
         if (diff.empty()) continue;
         ADD_FAILURE() << diff;
         if (++failures == 3) return;
     }
+}
+
+void expectSameSearches(const std::vector<Stones>& positions, PlayerKind kind, int depth) {
+    expectSameSearches(positions, kind, depth, usualOpponent(kind));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -511,6 +519,14 @@ TEST_P(RandomPositionSearch, AgreesWithReference) {
 INSTANTIATE_TEST_SUITE_P(ReferenceQuick, RandomPositionSearch, ::testing::ValuesIn(quickSweep()),
                          sweepName);
 
+// A contrived game in which the knower's kind plays both colours: at every node both the own and
+// the model part follow their rules for the knower's and for the opponent's move at once.
+TEST(ReferenceComparison, KnowerOfItsOwnKind) {
+    for (PlayerKind kind : {PlayerKind::aKnowsB, PlayerKind::bKnowsA})
+        for (int depth : {1, 2})
+            expectSameSearches(randomGames(900 + depth, 30, 40), kind, depth, kind);
+}
+
 // A random game played nearly to the end: stones of alternating colours on random cells, none
 // of them making a five, until freeCells cells are left.
 Stones nearlyFinishedGame(Dice& dice, int freeCells) {
@@ -566,7 +582,7 @@ TEST_P(EndgameSearch, AgreesWithReferenceToTheFullBoard) {
 
 TEST_P(EndgameSearch, LongAgreesWithReferenceToTheFullBoard) {
     if (!longChecks()) GTEST_SKIP() << "set TARNWICK_LONG_CHECKS=1 to run";
-    expectSameSearchesToTheEnd(GetParam(), 600 + static_cast<std::uint32_t>(GetParam()), 20, 8);
+    expectSameSearchesToTheEnd(GetParam(), 600 + static_cast<std::uint32_t>(GetParam()), 50, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceEndgame, EndgameSearch, ::testing::ValuesIn(computerKinds),
@@ -634,7 +650,7 @@ TEST_P(HandmadeSearch, AgreesWithReference) {
     const auto [kind, depth] = GetParam();
     for (const Handmade& h : handmadePositions()) {
         SCOPED_TRACE(h.name);
-        EXPECT_EQ(searchDifferences(h.stones, kind, depth), "");
+        EXPECT_EQ(searchDifferences(h.stones, kind, depth, usualOpponent(kind)), "");
     }
 }
 
@@ -647,18 +663,18 @@ INSTANTIATE_TEST_SUITE_P(ReferenceHandmade, HandmadeSearch,
 TEST(ReferenceComparison, DepthZeroAndEmptyBoard) {
     for (const Stones& stones : randomGames(77, 20, 40)) {
         for (PlayerKind kind : computerKinds) {
-            const Outcome expected = referenceOutcome(stones, kind, 0);
+            const Outcome expected = referenceOutcome(stones, kind, 0, usualOpponent(kind));
             Position pos = positionOf(stones);
-            const Outcome actual = engineOutcome(pos, kind, 0);
+            const Outcome actual = engineOutcome(pos, kind, 0, usualOpponent(kind));
             EXPECT_EQ(actual.score, expected.score) << playerName(kind) << describe(stones);
             EXPECT_EQ(actual.model, expected.model) << playerName(kind) << describe(stones);
             EXPECT_EQ(actual.x, 0) << "depth 0 records no move";
         }
     }
     for (PlayerKind kind : computerKinds) {
-        const Outcome expected = referenceOutcome({}, kind, 2);
+        const Outcome expected = referenceOutcome({}, kind, 2, usualOpponent(kind));
         Position pos;
-        const Outcome actual = engineOutcome(pos, kind, 2);
+        const Outcome actual = engineOutcome(pos, kind, 2, usualOpponent(kind));
         EXPECT_EQ(actual.score, expected.score) << playerName(kind);
         EXPECT_EQ(actual.model, expected.model) << playerName(kind);
         EXPECT_EQ(actual.x, 0) << playerName(kind);
@@ -774,7 +790,7 @@ std::vector<SweepCase> longSweep() {
         cases.push_back({kind, 1, 5000, 60});
         cases.push_back({kind, 2, 1500, 60});
         cases.push_back({kind, 3, 200, 30});
-        cases.push_back({kind, 3, 40, 60});
+        cases.push_back({kind, 3, 200, 60});
     }
     return cases;
 }
