@@ -31,7 +31,7 @@ void expectScoredBy(const std::string& line, const std::string& path, int colour
 }
 
 class TournamentSuite : public ::testing::Test {
-  protected:
+protected:
     TournamentOptions options(int jobs = 1) const {
         TournamentOptions o;
         o.results = results;
@@ -161,9 +161,11 @@ TEST_F(TournamentSuite, EveryJobCountWritesTheSameFile) {
     const auto whiteWins = record("whiteWins.txt", whiteToFinishFour());
     const auto drawn = record("drawn.txt", drawnBoard());
     const auto missing = (scratch.path() / "missing.txt").string();
-    const auto suite = list({three, blackWins, missing, drawn, whiteWins, three, blackWins, drawn});
+    const auto suite =
+        list({three, blackWins, missing, drawn, whiteWins, three, blackWins, drawn, missing});
 
     ASSERT_TRUE(fileTest(t.game, suite, options(1)));
+    // One thread per core spreads the games of a position over several threads.
     for (int jobs : {3, 0}) {
         TournamentGame parallel;
         TournamentOptions o = options(jobs);
@@ -171,8 +173,10 @@ TEST_F(TournamentSuite, EveryJobCountWritesTheSameFile) {
         ASSERT_TRUE(fileTest(parallel.game, suite, o));
         EXPECT_EQ(untimedLines(o.results), untimedLines(results)) << jobs << " jobs";
         EXPECT_EQ(parallel.view.messages, t.view.messages);
-        EXPECT_EQ(parallel.game.state().fileName, drawn);
+        // The game shows the last game played and names the last position, a skipped one.
+        EXPECT_EQ(parallel.game.state().fileName, missing);
         EXPECT_EQ(parallel.game.state().position, t.game.state().position);
+        EXPECT_EQ(parallel.game.state().gameResult, 0);
     }
 }
 
@@ -196,7 +200,7 @@ TEST_F(TournamentSuite, AStopEndsThePositionBeingPlayed) {
 
 // Swaps the results file for a folder after the first game, keeping what it held.
 class ResultsFileTakenAway : public TournamentObserver {
-  public:
+public:
     explicit ResultsFileTakenAway(std::filesystem::path results) : results_(std::move(results)) {}
     void progressed(long long gamesDone, long long) override {
         if (gamesDone != 1) return;
@@ -206,7 +210,7 @@ class ResultsFileTakenAway : public TournamentObserver {
     bool stopRequested() override { return false; }
     std::filesystem::path kept() const { return results_.string() + ".kept"; }
 
-  private:
+private:
     std::filesystem::path results_;
 };
 

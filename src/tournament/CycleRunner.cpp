@@ -14,12 +14,14 @@ namespace tarnwick {
 
 namespace {
 
+constexpr const char* lostPosition = "its position could not be set up again for every game";
+
 // A thread's own game, started from a copy of the caller's state.
 struct Worker {
     explicit Worker(const GameState& state) : game(view) { game.state() = state; }
     NullView view;
     Game game;
-    int lastCycle = -1;
+    long long lastGame = -1;  // the run's number of the last game played here
 };
 
 // Redraws the board and the labels of a game whose state was copied in from another game.
@@ -36,30 +38,51 @@ void showFinalPosition(Game& game) {
     view.refresh();
 }
 
-// Plays one cycle and reports exactly pairingCount games for it, also when it was skipped.
-CycleResult playCounted(const CycleRunner::Play& play, Game& game, int cycle,
-                        const std::function<void(int)>& gamesDone) {
-    int reported = 0;
-    const CycleRunner::GameDone gameDone = [&] {
-        ++reported;
-        gamesDone(1);
-    };
-    CycleResult result = play(game, cycle, gameDone);
-    if (reported < pairingCount) gamesDone(pairingCount - reported);
-    return result;
+// A cycle whose games are under way: the scores so far and why it is skipped, if it is.
+struct OpenCycle {
+    CycleScores scores{};
+    int gamesLeft = pairingCount;
+    std::optional<std::string> skipReason;
+};
+
+CycleResult resultOf(OpenCycle& cycle) {
+    if (cycle.skipReason) return {std::nullopt, std::move(*cycle.skipReason)};
+    return {cycle.scores, {}};
 }
 
-// Cycles claimed in order by a pool of threads with a game each; the finished ones wait in a
-// map until every earlier one is finished and they can be delivered.
+// Plays a cycle's games in order on one game; reports each game, and a skipped game as done.
+CycleResult playCycle(const CycleSource& source, Game& game, int cycle,
+                      const std::function<void(int)>& gamesDone) {
+    OpenCycle open;
+    open.skipReason = source.skipReason(game, cycle);
+    for (int p = 0; p < pairingCount && !open.skipReason; ++p) {
+        const auto score = source.play(game, cycle, pairings[p]);
+        if (score)
+            open.scores[p] = *score;
+        else
+            open.skipReason = lostPosition;
+        --open.gamesLeft;
+        gamesDone(1);
+    }
+    if (open.gamesLeft > 0) gamesDone(open.gamesLeft);
+    return resultOf(open);
+}
+
+// The games of a run claimed in order by a pool of threads with a game each. A cycle's check
+// comes with its first game; its scores wait until every game of it and of the cycles before
+// it is finished.
 class ThreadedRun {
 public:
-    ThreadedRun(const GameState& state, int count, int threads, const CycleRunner::Play& play)
-        : count_(count), play_(play), running_(threads) {
+    ThreadedRun(const GameState& state, int threads, const CycleSource& source)
+        : source_(source),
+          games_(static_cast<long long>(source.cycles()) * pairingCount),
+          running_(threads) {
         for (int w = 0; w < threads; ++w) workers_.push_back(std::make_unique<Worker>(state));
         for (auto& worker : workers_) pool_.emplace_back([this, &worker] { work(*worker); });
     }
+
     // Hands the cycles to deliver in order until all are played, a stop is asked for (the
-    // cycles being played are still finished and delivered) or deliver fails. Calls
+    // cycles begun are still finished and delivered) or deliver fails. Calls
     // progressed(gamesDone) as games finish; its true asks for the stop. Returns the number
     // of cycles delivered, or nullopt when deliver failed. Every thread has ended on return.
     std::optional<int> deliverInOrder(const std::function<bool(long long)>& progressed,
@@ -76,17 +99,20 @@ public:
         return delivered_;
     }
 
-    // The game whose last cycle was this one; its state is that cycle's final state.
-    const Game* gameThatPlayed(int cycle) const {
-        for (const auto& worker : workers_) {
-            if (cycle >= 0 && worker->lastCycle == cycle) return &worker->game;
-        }
-        return nullptr;
+    // The game on which the run's last game was played; it still shows that game's end.
+    const Game* lastGamePlayed() const {
+        const auto last = std::max_element(
+            workers_.begin(), workers_.end(),
+            [](const auto& a, const auto& b) { return a->lastGame < b->lastGame; });
+        return (*last)->lastGame >= 0 ? &(*last)->game : nullptr;
     }
 
 private:
     // The caller's side, always with the lock held.
-    bool deliverable() const { return !failed_ && finished_.contains(delivered_); }
+    bool deliverable() const {
+        const auto open = open_.find(delivered_);
+        return !failed_ && open != open_.end() && open->second.gamesLeft == 0;
+    }
     bool hasNews() const { return gamesDone_ != reported_ || deliverable(); }
 
     void reportProgress(std::unique_lock<std::mutex>& lock,
@@ -101,7 +127,7 @@ private:
 
     void deliverFinished(std::unique_lock<std::mutex>& lock, const CycleRunner::Deliver& deliver) {
         while (deliverable()) {
-            CycleResult result = std::move(finished_.extract(delivered_).mapped());
+            CycleResult result = resultOf(open_.extract(delivered_).mapped());
             lock.unlock();
             const bool delivered = deliver(delivered_, result);
             lock.lock();
@@ -114,38 +140,68 @@ private:
         }
     }
 
-    // A thread's side: claims the next cycle until none is left or the run stops.
+    // A thread's side: plays the games it claims, the search outside the lock.
     void work(Worker& worker) {
-        const auto countGames = [&](int games) {
-            const std::lock_guard lock(mutex_);
-            gamesDone_ += games;
-            changed_.notify_all();
-        };
         std::unique_lock lock(mutex_);
-        while (!stopping_ && nextCycle_ < count_) {
-            const int cycle = nextCycle_++;
+        while (const auto game = claimGame(worker)) {
+            const int cycle = static_cast<int>(*game / pairingCount);
+            const Pairing& pairing = pairings[*game % pairingCount];
             lock.unlock();
-            CycleResult result = playCounted(play_, worker.game, cycle, countGames);
+            const auto score = source_.play(worker.game, cycle, pairing);
             lock.lock();
-            finished_.emplace(cycle, std::move(result));
-            worker.lastCycle = cycle;
-            changed_.notify_all();
+            worker.lastGame = *game;
+            finishGame(*game, score);
         }
         --running_;
         changed_.notify_all();
     }
 
-    const int count_;
-    const CycleRunner::Play& play_;
+    // The next game to play, passing over the games of skipped cycles; none once all are
+    // claimed or, after a stop, when the next game would begin a cycle. The check of a cycle
+    // reads at most a record file; it runs under the lock, so that no game of a skipped cycle
+    // is ever begun.
+    std::optional<long long> claimGame(Worker& worker) {
+        while (nextGame_ < games_) {
+            const long long game = nextGame_;
+            const int cycle = static_cast<int>(game / pairingCount);
+            if (game % pairingCount == 0) {
+                if (stopping_) return std::nullopt;
+                open_[cycle].skipReason = source_.skipReason(worker.game, cycle);
+            }
+            ++nextGame_;
+            OpenCycle& open = open_.at(cycle);
+            if (!open.skipReason) return game;
+            countGame(open);
+        }
+        return std::nullopt;
+    }
+
+    void finishGame(long long game, const std::optional<GameScore>& score) {
+        OpenCycle& open = open_.at(static_cast<int>(game / pairingCount));
+        if (score)
+            open.scores[game % pairingCount] = *score;
+        else if (!open.skipReason)
+            open.skipReason = lostPosition;
+        countGame(open);
+    }
+
+    void countGame(OpenCycle& open) {
+        --open.gamesLeft;
+        ++gamesDone_;
+        changed_.notify_all();
+    }
+
+    const CycleSource& source_;
+    const long long games_;
     std::vector<std::unique_ptr<Worker>> workers_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    int nextCycle_ = 0;
+    long long nextGame_ = 0;
     int running_;
     bool stopping_ = false;
     long long gamesDone_ = 0;
-    std::map<int, CycleResult> finished_;
+    std::map<int, OpenCycle> open_;
     long long reported_ = 0;
     int delivered_ = 0;
     bool failed_ = false;
@@ -158,11 +214,12 @@ private:
 CycleRunner::CycleRunner(Game& game, int jobs, TournamentObserver* observer)
     : game_(game), jobs_(jobs), observer_(observer) {}
 
-bool CycleRunner::run(int count, const Play& play, const Deliver& deliver) {
+bool CycleRunner::run(const CycleSource& source, const Deliver& deliver) {
+    const long long games = static_cast<long long>(source.cycles()) * pairingCount;
     int threads = jobs_ > 0 ? jobs_ : static_cast<int>(std::thread::hardware_concurrency());
-    threads = std::clamp(threads, 1, std::max(count, 1));
-    if (threads == 1) return runHere(count, play, deliver);
-    return runOnThreads(count, threads, play, deliver);
+    threads = static_cast<int>(std::clamp<long long>(threads, 1, std::max(games, 1LL)));
+    if (threads == 1) return runHere(source, deliver);
+    return runOnThreads(threads, source, deliver);
 }
 
 bool CycleRunner::report(long long gamesDone, long long gamesTotal) {
@@ -171,29 +228,31 @@ bool CycleRunner::report(long long gamesDone, long long gamesTotal) {
     return observer_->stopRequested();
 }
 
-bool CycleRunner::runHere(int count, const Play& play, const Deliver& deliver) {
-    const long long total = static_cast<long long>(count) * pairingCount;
+bool CycleRunner::runHere(const CycleSource& source, const Deliver& deliver) {
+    const long long total = static_cast<long long>(source.cycles()) * pairingCount;
     long long done = 0;
     bool stopping = false;
     const auto gamesDone = [&](int games) {
         done += games;
         if (report(done, total)) stopping = true;
     };
-    for (int cycle = 0; cycle < count && !stopping; ++cycle) {
-        CycleResult result = playCounted(play, game_, cycle, gamesDone);
+    for (int cycle = 0; cycle < source.cycles() && !stopping; ++cycle) {
+        CycleResult result = playCycle(source, game_, cycle, gamesDone);
         if (!deliver(cycle, result)) return false;
     }
     return true;
 }
 
-bool CycleRunner::runOnThreads(int count, int threads, const Play& play, const Deliver& deliver) {
-    ThreadedRun run(game_.state(), count, threads, play);
-    const long long total = static_cast<long long>(count) * pairingCount;
+bool CycleRunner::runOnThreads(int threads, const CycleSource& source, const Deliver& deliver) {
+    ThreadedRun run(game_.state(), threads, source);
+    const long long total = static_cast<long long>(source.cycles()) * pairingCount;
     const auto progressed = [&](long long gamesDone) { return report(gamesDone, total); };
-    const std::optional<int> delivered = run.deliverInOrder(progressed, deliver);
-    if (!delivered) return false;
-    if (const Game* last = run.gameThatPlayed(*delivered - 1)) {
+    if (!run.deliverInOrder(progressed, deliver)) return false;
+    if (const Game* last = run.lastGamePlayed()) {
+        // The file name stays the caller's: deliver has kept it up to date in cycle order.
+        std::string fileName = std::move(game_.state().fileName);
         game_.state() = last->state();
+        game_.state().fileName = std::move(fileName);
         showFinalPosition(game_);
     }
     return true;

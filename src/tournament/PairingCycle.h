@@ -31,22 +31,28 @@ constexpr GameScore scoreGame(const Pairing& pairing, int gameResult, int stones
     return {playsForA(scorer), stones};
 }
 
-// Plays the fourteen pairings in order, each from the position that setUp() leaves on the game
-// once the pairing's depths are set, and calls gameDone() after every game. setUp returns false
-// when the position cannot be set up; the cycle then ends without scores.
-template <class SetUp, class GameDone>
-std::optional<CycleScores> playPairings(Game& game, SetUp&& setUp, GameDone&& gameDone) {
-    CycleScores scores{};
-    for (int p = 0; p < pairingCount; ++p) {
-        const Pairing& pairing = pairings[p];
-        setDepths(game, pairing);
-        if (!setUp()) return std::nullopt;
-        setSides(game, pairing);
-        game.computerGame();
-        scores[p] = scoreGame(pairing, game.state().gameResult, game.state().stepNum());
-        gameDone();
-    }
-    return scores;
+// Plays the pairing's game from the position that setUp() leaves on the game once the
+// pairing's depths are set; nullopt when setUp fails.
+template <class SetUp>
+std::optional<GameScore> playPairing(Game& game, const Pairing& pairing, SetUp&& setUp) {
+    setDepths(game, pairing);
+    if (!setUp()) return std::nullopt;
+    setSides(game, pairing);
+    game.computerGame();
+    return scoreGame(pairing, game.state().gameResult, game.state().stepNum());
 }
+
+// What a run plays: a number of cycles (or suite positions) of fourteen games each. Several
+// threads call it at once, each with its own game.
+class CycleSource {
+public:
+    virtual ~CycleSource() = default;
+    virtual int cycles() const = 0;
+    // Why the cycle is not played, if it is not; asked once, before any of its games.
+    virtual std::optional<std::string> skipReason(Game& game, int cycle) const = 0;
+    // Sets up the cycle's position on the game and plays the pairing's game from it; nullopt
+    // when the position cannot be set up.
+    virtual std::optional<GameScore> play(Game& game, int cycle, const Pairing& pairing) const = 0;
+};
 
 }  // namespace tarnwick

@@ -16,11 +16,11 @@ constexpr int openingColour(int j) {
 
 // Uniform over [0, 1) from the top 53 bits, the same on every standard library.
 class UnitDraw {
-  public:
+public:
     explicit UnitDraw(std::uint64_t seed) : generator_(seed) {}
     double operator()() { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
 
-  private:
+private:
     std::mt19937_64 generator_;
 };
 

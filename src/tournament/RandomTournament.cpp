@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -38,31 +39,45 @@ bool saveOpening(Game& game, const std::filesystem::path& folder, int cycle,
     return !error;
 }
 
+// Every cycle plays from its own random opening; none is skipped.
+class RandomCycles : public CycleSource {
+public:
+    explicit RandomCycles(std::vector<Opening> openings) : openings_(std::move(openings)) {}
+
+    int cycles() const override { return static_cast<int>(openings_.size()); }
+    const Opening& opening(int cycle) const { return openings_[cycle]; }
+
+    std::optional<std::string> skipReason(Game&, int) const override { return std::nullopt; }
+
+    std::optional<GameScore> play(Game& game, int cycle, const Pairing& pairing) const override {
+        return playPairing(game, pairing, [&] {
+            placeOpening(game, openings_[cycle]);
+            return true;
+        });
+    }
+
+private:
+    std::vector<Opening> openings_;
+};
+
 }  // namespace
 
 bool randomTest(Game& game, int testGames, const TournamentOptions& options) {
-    const int cycles = std::max(testGames, 0);
-    const std::vector<Opening> openings = drawOpenings(options.seed.value_or(clockSeed()), cycles);
+    const RandomCycles source(
+        drawOpenings(options.seed.value_or(clockSeed()), std::max(testGames, 0)));
     if (options.openingsDir && !prepareOpeningsFolder(game, *options.openingsDir)) return false;
 
     ResultsLog log(options.results, game.view());
     if (!log.begin(game.state().fileName)) return false;
-    const auto play = [&](Game& player, int cycle, const CycleRunner::GameDone& gameDone) {
-        const auto setUp = [&] {
-            placeOpening(player, openings[cycle]);
-            return true;
-        };
-        return CycleResult{playPairings(player, setUp, gameDone), {}};
-    };
     const auto deliver = [&](int cycle, CycleResult& result) {
         if (options.openingsDir &&
-            !saveOpening(game, *options.openingsDir, cycle, openings[cycle])) {
+            !saveOpening(game, *options.openingsDir, cycle, source.opening(cycle))) {
             return false;
         }
         return log.addCycle(game.state().fileName, *result.scores);
     };
     CycleRunner runner(game, options.jobs, options.observer);
-    return runner.run(cycles, play, deliver) && log.end(game.state().fileName);
+    return runner.run(source, deliver) && log.end(game.state().fileName);
 }
 
 }  // namespace tarnwick

@@ -15,7 +15,7 @@ namespace tarnwick {
 // closed at once, so that every finished line is on disk before the next one is played. A
 // file that cannot be written is reported through the view; every call returns false then.
 class ResultsLog {
-  public:
+public:
     ResultsLog(std::filesystem::path path, GameView& view);
 
     // The start time and header lines; the used time is counted from here.
@@ -28,7 +28,7 @@ class ResultsLog {
 
     const WinCounts& winsOfA() const { return winsOfA_; }
 
-  private:
+private:
     bool append(std::initializer_list<std::string> lines);
 
     std::filesystem::path path_;

@@ -53,15 +53,27 @@ bool replayPosition(Game& game) {
     return true;
 }
 
-CycleResult playPosition(Game& game, const std::string& path,
-                         const CycleRunner::GameDone& gameDone) {
-    showFileInTitle(game, path);
-    if (auto why = unplayable(path)) return {std::nullopt, std::move(*why)};
-    auto scores = playPairings(
-        game, [&] { return replayPosition(game); }, gameDone);
-    if (!scores) return {std::nullopt, "the record could not be read again during the games"};
-    return {scores, {}};
-}
+// Every position named in the list is a cycle; each of its games loads the record again.
+class SuitePositions : public CycleSource {
+public:
+    explicit SuitePositions(std::vector<std::string> paths) : paths_(std::move(paths)) {}
+
+    int cycles() const override { return static_cast<int>(paths_.size()); }
+    const std::string& path(int position) const { return paths_[position]; }
+
+    std::optional<std::string> skipReason(Game& game, int position) const override {
+        showFileInTitle(game, paths_[position]);
+        return unplayable(paths_[position]);
+    }
+
+    std::optional<GameScore> play(Game& game, int position, const Pairing& pairing) const override {
+        game.state().fileName = paths_[position];
+        return playPairing(game, pairing, [&] { return replayPosition(game); });
+    }
+
+private:
+    std::vector<std::string> paths_;
+};
 
 }  // namespace
 
@@ -71,24 +83,21 @@ bool fileTest(Game& game, const std::filesystem::path& list, const TournamentOpt
         showMessage(game, error->message);
         return false;
     }
-    const auto paths = std::get<std::vector<std::string>>(std::move(read));
+    const SuitePositions source(std::get<std::vector<std::string>>(std::move(read)));
 
     ResultsLog log(options.results, game.view());
     if (!log.begin(game.state().fileName)) return false;
     game.state().twoUsers = false;
     game.state().waitingForUser = false;
-    const auto play = [&](Game& player, int t, const CycleRunner::GameDone& gameDone) {
-        return playPosition(player, paths[t], gameDone);
-    };
-    const auto deliver = [&](int t, CycleResult& result) {
-        showFileInTitle(game, paths[t]);
-        if (result.scores) return log.addCycle(paths[t], *result.scores);
-        showMessage(game, "The position " + paths[t] + " is skipped: " + result.skipReason);
-        return log.addSkip(paths[t], result.skipReason);
+    const auto deliver = [&](int position, CycleResult& result) {
+        const std::string& path = source.path(position);
+        showFileInTitle(game, path);
+        if (result.scores) return log.addCycle(path, *result.scores);
+        showMessage(game, "The position " + path + " is skipped: " + result.skipReason);
+        return log.addSkip(path, result.skipReason);
     };
     CycleRunner runner(game, options.jobs, options.observer);
-    const int count = static_cast<int>(paths.size());
-    return runner.run(count, play, deliver) && log.end(game.state().fileName);
+    return runner.run(source, deliver) && log.end(game.state().fileName);
 }
 
 }  // namespace tarnwick

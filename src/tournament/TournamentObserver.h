@@ -5,7 +5,7 @@ namespace tarnwick {
 // Watches a tournament run: the window shows a progress dialog, the command line a progress
 // bar on a terminal.
 class TournamentObserver {
-  public:
+public:
     virtual ~TournamentObserver() = default;
     // Called after every finished game, with the games done and the games the run will play.
     virtual void progressed(long long gamesDone, long long gamesTotal) = 0;
