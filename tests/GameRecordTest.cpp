@@ -50,14 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OtherLabelsAndLineFeeds",
                  "size\n15\n\"pieces, five\"\n5\nmoves\n1\n 1,8,8\nUserTurn\n-1\n",
                  {{{1, 8, 8}}, -1}},
-        ReadCase{"ColoursAreKeptAsRead", header + "x\r\n 2 \r\n 7 1 1\r\n 0 2 2\r\nUserTurn\r\n 5 \r\n",
+        ReadCase{"ColoursAreKeptAsRead",
+                 header + "x\r\n 2 \r\n 7 1 1\r\n 0 2 2\r\nUserTurn\r\n 5 \r\n",
                  {{{7, 1, 1}, {0, 2, 2}}, 5}},
         ReadCase{"AnyOtherUserLabelMeansBlack",
-                 header + "x\r\n 1 \r\n 1 8 8\r\nuserturn\r\n-1 \r\n", {{{1, 8, 8}}, 1}},
+                 header + "x\r\n 1 \r\n 1 8 8\r\nuserturn\r\n-1 \r\n",
+                 {{{1, 8, 8}}, 1}},
         ReadCase{"NothingAfterTheLabelIsRead", header + "x\r\n 0 \r\nend\r\n", {{}, 1}},
         ReadCase{"ANegativeCountReadsNoMoves", header + "x\r\n-3 \r\nUserTurn\r\n 1 \r\n", {{}, 1}},
         ReadCase{"TextAfterTheUserColourIsIgnored",
-                 header + "x\r\n 0 \r\nUserTurn\r\n-1 \r\ngarbage \"", {{}, -1}}),
+                 header + "x\r\n 0 \r\nUserTurn\r\n-1 \r\ngarbage \"",
+                 {{}, -1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefuseCase {
@@ -79,19 +82,23 @@ using Kind = RecordError::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordRefuseTest,
     ::testing::Values(
-        RefuseCase{"GridSize19", "Grid Size\r\n 19 \r\nPiece number\r\n 5 \r\nTotal Move\r\n 0 \r\n",
+        RefuseCase{"GridSize19",
+                   "Grid Size\r\n 19 \r\nPiece number\r\n 5 \r\nTotal Move\r\n 0 \r\n",
                    Kind::unsuitableBoard},
-        RefuseCase{"PieceNumber6", "Grid Size\r\n 15 \r\nPiece number\r\n 6 \r\n", Kind::unsuitableBoard},
+        RefuseCase{"PieceNumber6", "Grid Size\r\n 15 \r\nPiece number\r\n 6 \r\n",
+                   Kind::unsuitableBoard},
         RefuseCase{"Empty", "", Kind::endsEarly},
         RefuseCase{"EndsInTheMoves", header + "x\r\n 2 \r\n 1 8 8\r\n-1 9", Kind::endsEarly},
         RefuseCase{"EndsBeforeTheUserLabel", header + "x\r\n 0 \r\n", Kind::endsEarly},
         RefuseCase{"EndsBeforeTheUserColour", header + "x\r\n 0 \r\nUserTurn\r\n", Kind::endsEarly},
         RefuseCase{"CountIsText", header + "x\r\n many \r\n", Kind::notANumber},
-        RefuseCase{"ColumnIsText", header + "x\r\n 1 \r\n 1 a 8\r\nUserTurn\r\n 1 \r\n", Kind::notANumber},
+        RefuseCase{"ColumnIsText", header + "x\r\n 1 \r\n 1 a 8\r\nUserTurn\r\n 1 \r\n",
+                   Kind::notANumber},
         RefuseCase{"BeyondSixteenBits", header + "x\r\n 1 \r\n 70000 8 8\r\n", Kind::notANumber},
         RefuseCase{"Fraction", header + "x\r\n 1.5 \r\n", Kind::notANumber},
         RefuseCase{"MoreThan225Moves", header + "x\r\n 226 \r\n", Kind::tooManyMoves},
-        RefuseCase{"ColumnZero", header + "x\r\n 1 \r\n 1 0 8\r\nUserTurn\r\n 1 \r\n", Kind::offBoard},
+        RefuseCase{"ColumnZero", header + "x\r\n 1 \r\n 1 0 8\r\nUserTurn\r\n 1 \r\n",
+                   Kind::offBoard},
         RefuseCase{"Row16", header + "x\r\n 1 \r\n 1 8 16\r\nUserTurn\r\n 1 \r\n", Kind::offBoard},
         RefuseCase{"CellUsedTwice", header + "x\r\n 2 \r\n 1 8 8\r\n-1 8 8\r\nUserTurn\r\n 1 \r\n",
                    Kind::cellUsedTwice}),
@@ -107,7 +114,8 @@ class RecordFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("tarnwick-records-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              ("tarnwick-records-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);

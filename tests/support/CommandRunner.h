@@ -25,7 +25,8 @@ inline std::string slurp(const std::filesystem::path& path) {
 }
 
 // Runs a shell command line with stdout and stderr captured in files of a scratch folder.
-inline CommandResult runCommand(const std::string& commandLine, const std::filesystem::path& scratch) {
+inline CommandResult runCommand(const std::string& commandLine,
+                                const std::filesystem::path& scratch) {
     const auto out = scratch / "stdout.txt", err = scratch / "stderr.txt";
     const std::string line = commandLine + " >'" + out.string() + "' 2>'" + err.string() + "'";
     const int raw = std::system(line.c_str());
