@@ -181,7 +181,7 @@ struct ScorePair {
 
 // The two searches on a board of their own, with the game's move tables and player kinds.
 class Searcher {
-  public:
+public:
     Board board;
     std::array<int, lastStep + 1> bestX{}, bestY{};
     int blackSide = 0, whiteSide = 0;
