@@ -87,7 +87,9 @@ int Game::playSearchedMove(PlayerKind kind) {
     view_.setCaption(Label::whoRun, runningText(kind));
     // Below depth 1 the search chooses nothing, and a negative depth would search on to the
     // full board.
-    const MoveChoice choice = depth >= 1 ? chooseMove(search_, pos, kind, depth) : MoveChoice{};
+    const PlayerKind opponent = colour == black ? s.whiteSide : s.blackSide;
+    const MoveChoice choice =
+        depth >= 1 ? chooseMove(search_, pos, kind, depth, opponent) : MoveChoice{};
     pos.stepNum = s.savedStepNum;
     view_.setCaption(Label::winLab, prediction(choice.score, s.savedStepNum, depth));
 
