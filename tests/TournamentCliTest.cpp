@@ -8,7 +8,7 @@ namespace {
 using namespace testing;
 
 class TournamentCli : public ::testing::Test {
-  protected:
+protected:
     // Runs tarnwick-cli in the scratch folder, so that relative paths start there.
     CommandResult cli(const std::string& arguments) const {
         return runCommand(

@@ -168,7 +168,7 @@ inline std::filesystem::path writeSuiteList(const std::filesystem::path& path,
 
 // Follows a run's progress and asks to stop once stopAfter games are done (never when 0).
 class ProgressLog : public TournamentObserver {
-  public:
+public:
     explicit ProgressLog(long long stopAfter = 0) : stopAfter_(stopAfter) {}
     void progressed(long long gamesDone, long long gamesTotal) override {
         done.push_back(gamesDone);
@@ -181,7 +181,7 @@ class ProgressLog : public TournamentObserver {
     std::vector<long long> done;
     long long total = -1;
 
-  private:
+private:
     long long stopAfter_;
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 // A headless view that counts the messages it is asked to show.
 class MessageCount : public NullView {
-  public:
+public:
     MessageAnswer showMessage(std::string_view, MessageButtons, MessageTitle) override {
         ++shown;
         return MessageAnswer::ok;

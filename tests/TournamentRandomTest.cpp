@@ -12,7 +12,7 @@ using namespace testing;
 constexpr unsigned quickSeed = 53;
 
 class TournamentRandom : public ::testing::Test {
-  protected:
+protected:
     TournamentOptions options(int jobs = 1) const {
         TournamentOptions o;
         o.results = results;

@@ -11,7 +11,7 @@ namespace tarnwick::cli {
 // out of the total, games per second and the time left. A stop is asked for once the flag is
 // set (by the Ctrl-C handler).
 class ProgressBar : public TournamentObserver {
-  public:
+public:
     explicit ProgressBar(const std::atomic<bool>& stop);
     ~ProgressBar() override;
 
@@ -22,7 +22,7 @@ class ProgressBar : public TournamentObserver {
     // Wipes the bar, so that a message can take its line; the next progress draws it again.
     void clear();
 
-  private:
+private:
     const std::atomic<bool>& stop_;
     const bool onTerminal_;
     const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();

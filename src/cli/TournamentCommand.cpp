@@ -33,7 +33,7 @@ extern "C" void onInterrupt(int) {
 // Turns the first Ctrl-C into a request to stop at the end of the cycles being played; a
 // second one ends the program at once.
 class InterruptStop {
-  public:
+public:
     InterruptStop() {
         interrupted.store(false);
         struct sigaction action {};
@@ -46,13 +46,13 @@ class InterruptStop {
     InterruptStop(const InterruptStop&) = delete;
     InterruptStop& operator=(const InterruptStop&) = delete;
 
-  private:
+private:
     struct sigaction previous_ {};
 };
 
 // A headless game's view: nothing is drawn and every message goes to stderr.
 class MessageView : public NullView {
-  public:
+public:
     explicit MessageView(ProgressBar& progress) : progress_(progress) {}
     MessageAnswer showMessage(std::string_view text, MessageButtons, MessageTitle) override {
         progress_.clear();
@@ -60,7 +60,7 @@ class MessageView : public NullView {
         return MessageAnswer::ok;
     }
 
-  private:
+private:
     ProgressBar& progress_;
 };
 
