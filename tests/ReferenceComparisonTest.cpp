@@ -52,6 +52,24 @@ std::string testName(const Parts&... parts) {
     return name;
 }
 
+// The sanitizers slow both engines down several times over; there the quick comparisons look
+// for memory faults more than for rare positions, so they run on a share of the positions.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int sanitizedShare = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int sanitizedShare = 4;
+#else
+constexpr int sanitizedShare = 1;
+#endif
+#else
+constexpr int sanitizedShare = 1;
+#endif
+
+constexpr int quickShare(int count) {
+    return count / sanitizedShare > 0 ? count / sanitizedShare : 1;
+}
+
 bool longChecks() {
     const char* flag = std::getenv("TARNWICK_LONG_CHECKS");
     return flag != nullptr && std::string(flag) == "1";
@@ -389,7 +407,7 @@ std::string evaluationDifferences(Position& pos, const ref::Board& board) {
 // then lifted again in random order; the tables and evaluations are compared after each step.
 TEST(ReferenceComparison, TablesAndEvaluationsAfterRandomAddsAndRemoves) {
     int failures = 0;
-    for (std::uint32_t seed = 1; seed <= 4 && failures < 3; ++seed) {
+    for (std::uint32_t seed = 1; seed <= quickShare(4) && failures < 3; ++seed) {
         Dice dice(seed);
         Position pos;
         ref::Board board;
@@ -501,9 +519,9 @@ std::string sweepName(const ::testing::TestParamInfo<SweepCase>& info) {
 std::vector<SweepCase> quickSweep() {
     std::vector<SweepCase> cases;
     for (PlayerKind kind : computerKinds) {
-        cases.push_back({kind, 1, 300, 60});
-        cases.push_back({kind, 2, 40, 60});
-        cases.push_back({kind, 3, 4, 14});
+        cases.push_back({kind, 1, quickShare(300), 60});
+        cases.push_back({kind, 2, quickShare(40), 60});
+        cases.push_back({kind, 3, quickShare(4), 14});
     }
     return cases;
 }
@@ -524,7 +542,7 @@ INSTANTIATE_TEST_SUITE_P(ReferenceQuick, RandomPositionSearch, ::testing::Values
 TEST(ReferenceComparison, KnowerOfItsOwnKind) {
     for (PlayerKind kind : {PlayerKind::aKnowsB, PlayerKind::bKnowsA})
         for (int depth : {1, 2})
-            expectSameSearches(randomGames(900 + depth, 30, 40), kind, depth, kind);
+            expectSameSearches(randomGames(900 + depth, quickShare(30), 40), kind, depth, kind);
 }
 
 // A random game played nearly to the end: stones of alternating colours on random cells, none
@@ -577,7 +595,8 @@ void expectSameSearchesToTheEnd(PlayerKind kind, std::uint32_t seed, int boardsP
 class EndgameSearch : public ::testing::TestWithParam<PlayerKind> {};
 
 TEST_P(EndgameSearch, AgreesWithReferenceToTheFullBoard) {
-    expectSameSearchesToTheEnd(GetParam(), 300 + static_cast<std::uint32_t>(GetParam()), 3, 6);
+    expectSameSearchesToTheEnd(GetParam(), 300 + static_cast<std::uint32_t>(GetParam()),
+                               quickShare(3), 6);
 }
 
 TEST_P(EndgameSearch, LongAgreesWithReferenceToTheFullBoard) {
@@ -766,7 +785,7 @@ class WholeGame : public ::testing::TestWithParam<Pairing> {};
 
 TEST_P(WholeGame, SameMovesAtDepthTwo) {
     const Pairing& pairing = GetParam();
-    expectSameGames(pairing, 2024 + 10 * static_cast<int>(pairing.black), 2, 2);
+    expectSameGames(pairing, 2024 + 10 * static_cast<int>(pairing.black), quickShare(2), 2);
 }
 
 TEST_P(WholeGame, LongSameMovesAtDepthTwo) {
