@@ -6,19 +6,11 @@
 #include <QPushButton>
 
 #include "ui/Application.h"
+#include "ui/Controls.h"
 #include "ui/Twips.h"
 
 namespace tarnwick {
 namespace {
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
-}
 
 // One pixel high line of the etched rule.
 void makeRuleLine(QWidget* parent, const QColor& colour, QRect place) {

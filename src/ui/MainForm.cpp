@@ -13,6 +13,7 @@
 #include "tournament/Tournament.h"
 #include "ui/AboutBox.h"
 #include "ui/BoardPicture.h"
+#include "ui/Controls.h"
 #include "ui/OpenFileDialog.h"
 #include "ui/SaveFileDialog.h"
 #include "ui/SettingsDialog.h"
@@ -24,33 +25,6 @@ namespace tarnwick {
 namespace {
 
 const QString designedCaption = QStringLiteral("Tarnwick Version 3.5");
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
-
-// A label whose caption the game changes: a long caption wraps within the label's box.
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
-}
-
-// A heading never changes: it stays on one line rather than wrap into the label below.
-QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(place);
-    widenToFit(label);
-    return label;
-}
 
 // Shows a file dialog, which starts from the game's file name and leaves its choice there: the
 // chosen path, empty after Cancel, or the earlier name when the dialog's window was closed.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"
 #include "ui/WidenToFit.h"
@@ -23,15 +24,6 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items
     combo->addItems(items);
     combo->setGeometry(place);
     return combo;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
 }
 
 QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption, QRect place) {
