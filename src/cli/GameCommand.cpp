@@ -1,7 +1,6 @@
 #include <iostream>
 #include <memory>
 
-#include "board/Rules.h"
 #include "cli/CliError.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
@@ -20,18 +19,11 @@ struct GameOptions {
     int depthB = 3;
 };
 
-// The recorded position must be one a game can go on from.
-void checkPlayable(const GameRecord& record, const std::string& path) {
-    Position pos;
-    placeRecord(record, pos, path);
-    if (holdsFive(pos)) throw UsageError(path + ": the position already holds five in a row");
-    if (pos.stepNum >= maxStones) throw UsageError(path + ": the board is full");
-}
-
 void runGame(const GameOptions& options) {
     const PlayerKind blackKind = parsePlayer(options.black, "--black");
     const PlayerKind whiteKind = parsePlayer(options.white, "--white");
-    checkPlayable(loadRecord(options.record), options.record);
+    Position recorded;
+    placePlayable(loadRecord(options.record), recorded, options.record);
 
     NullView view;
     Game game(view);
@@ -40,7 +32,7 @@ void runGame(const GameOptions& options) {
     state.fileName = options.record;
     if (!game.readGame()) throw UsageError(options.record + ": the record cannot be loaded");
     while (state.totalMove > 0) game.stepForward();
-    const int recorded = state.stepNum();
+    const int replayed = state.stepNum();
 
     state.depthA = options.depthA;
     state.depthB = options.depthB;
@@ -48,7 +40,7 @@ void runGame(const GameOptions& options) {
     state.whiteSide = whiteKind;
     game.computerGame();
 
-    for (int s = recorded + 1; s <= state.stepNum(); ++s) {
+    for (int s = replayed + 1; s <= state.stepNum(); ++s) {
         std::cout << state.history[s].x << ' ' << state.history[s].y << '\n';
     }
     std::cout << "result " << state.gameResult << " stones " << state.stepNum() << '\n';

@@ -1,7 +1,6 @@
 #include <iostream>
 #include <memory>
 
-#include "board/Rules.h"
 #include "cli/CliError.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
@@ -22,11 +21,7 @@ void runMove(const MoveOptions& options) {
     const PlayerKind kind = parsePlayer(options.player, "--player");
     const GameRecord record = loadRecord(options.record);
     Position pos;
-    placeRecord(record, pos, options.record);
-    if (holdsFive(pos)) {
-        throw UsageError(options.record + ": the position already holds five in a row");
-    }
-    if (pos.stepNum >= maxStones) throw UsageError(options.record + ": the board is full");
+    placePlayable(record, pos, options.record);
     if (pos.stepNum == 0) {
         // The computer opens an empty board on the centre without searching.
         std::cout << "8 8 0\n";

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "board/Rules.h"
 #include "cli/CliError.h"
 
 namespace tarnwick::cli {
@@ -26,6 +27,12 @@ void placeRecord(const GameRecord& record, Position& pos, const std::string& pat
         pos.addStone(move.x, move.y, move.colour);
     }
     pos.stepNum = step;
+}
+
+void placePlayable(const GameRecord& record, Position& pos, const std::string& path) {
+    placeRecord(record, pos, path);
+    if (holdsFive(pos)) throw UsageError(path + ": the position already holds five in a row");
+    if (pos.stepNum >= maxStones) throw UsageError(path + ": the board is full");
 }
 
 }  // namespace tarnwick::cli
