@@ -17,5 +17,6 @@ run_suite() {
 echo "== Release build and tests"
 run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=Release
 echo "== Sanitizer build (ASan, UBSan) and tests"
-run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE=ON \
-    -DTARNWICK_BUILD_BENCH=OFF
+# -O1 without debug information keeps the instrumented build quick on a small machine.
+run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
+    -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_BENCH=OFF
