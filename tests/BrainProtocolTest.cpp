@@ -7,7 +7,7 @@
 
 #include "board/Rules.h"
 #include "brain/BrainProtocol.h"
-#include "brain/Prediction.h"
+#include "players/Prediction.h"
 #include "players/Player.h"
 
 namespace tarnwick::brain {

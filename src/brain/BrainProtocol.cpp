@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "board/Rules.h"
-#include "brain/Prediction.h"
+#include "players/Prediction.h"
 #include "brain/ProtocolFields.h"
 #include "players/Player.h"
 

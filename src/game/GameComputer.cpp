@@ -4,6 +4,7 @@
 #include "game/BoardGeometry.h"
 #include "game/Game.h"
 #include "players/Player.h"
+#include "players/Prediction.h"
 
 namespace tarnwick {
 
@@ -23,13 +24,6 @@ std::string_view runningText(PlayerKind kind) {
             break;
     }
     return "";
-}
-
-std::string_view prediction(Score score, int savedStepNum, int depth) {
-    if (score >= infScore) return "Black will win";
-    if (score <= -infScore) return "White will win";
-    if (savedStepNum + depth == maxStones) return "no one win";
-    return "not sure";
 }
 
 // The result of a position in which no move was chosen: the colour that already has five,
@@ -91,7 +85,7 @@ int Game::playSearchedMove(PlayerKind kind) {
     const MoveChoice choice =
         depth >= 1 ? chooseMove(search_, pos, kind, depth, opponent) : MoveChoice{};
     pos.stepNum = s.savedStepNum;
-    view_.setCaption(Label::winLab, prediction(choice.score, s.savedStepNum, depth));
+    view_.setCaption(Label::winLab, predictionText(choice.score, s.savedStepNum, depth));
 
     int result = gameRunning;
     if (choice.found()) {

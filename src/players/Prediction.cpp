@@ -1,6 +1,6 @@
-#include "brain/Prediction.h"
+#include "players/Prediction.h"
 
-namespace tarnwick::brain {
+namespace tarnwick {
 
 std::string_view predictionText(Score score, int stones, int depth) {
     if (score >= infScore) return "Black will win";
@@ -10,4 +10,4 @@ std::string_view predictionText(Score score, int stones, int depth) {
     return "not sure";
 }
 
-}  // namespace tarnwick::brain
+}  // namespace tarnwick
