@@ -34,7 +34,7 @@ constexpr auto replyTimeout = 60s;
 // The brain executable with its standard input, output and error on pipes, as a manager runs
 // it. Every read has a time limit, so a brain that hangs fails the test instead of stalling it.
 class BrainProcess {
-  public:
+public:
     explicit BrainProcess(const std::vector<std::string>& options = {}) {
         // A write to a brain that has exited must fail, not end the test run.
         std::signal(SIGPIPE, SIG_IGN);
@@ -154,7 +154,7 @@ class BrainProcess {
         return text;
     }
 
-  private:
+private:
     pid_t pid_ = -1;
     int input_ = -1;
     int output_ = -1;

@@ -7,8 +7,8 @@
 
 #include "board/Rules.h"
 #include "brain/BrainProtocol.h"
-#include "players/Prediction.h"
 #include "players/Player.h"
+#include "players/Prediction.h"
 
 namespace tarnwick::brain {
 namespace {

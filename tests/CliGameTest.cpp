@@ -49,48 +49,55 @@ struct GameCase {
 
 class CliGameTest : public ::testing::TestWithParam<GameCase> {
 protected:
-    testing::ScratchFolder scratch{"cli-game-" + std::to_string(
-                                                     ::testing::UnitTest::GetInstance()->random_seed()) +
-                                   GetParam().name};
+    testing::ScratchFolder scratch{
+        "cli-game-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+        GetParam().name};
 };
 
 TEST_P(CliGameTest, PlaysTheGameOnAsTheComputersDo) {
     const auto& c = GetParam();
     const auto path = scratch.path() / "record.txt";
     std::ofstream(path, std::ios::binary) << formatRecord(c.record);
-    const auto got = testing::runCommand(
-        std::string(TARNWICK_CLI) + " game " + path.string() + " --black " + c.black + " --white " +
-            c.white + " --depth-a " + std::to_string(c.depthA) + " --depth-b " +
-            std::to_string(c.depthB),
-        scratch.path());
+    const auto got =
+        testing::runCommand(std::string(TARNWICK_CLI) + " game " + path.string() + " --black " +
+                                c.black + " --white " + c.white + " --depth-a " +
+                                std::to_string(c.depthA) + " --depth-b " + std::to_string(c.depthB),
+                            scratch.path());
     ASSERT_EQ(got.status, 0) << got.err;
     EXPECT_EQ(got.out, playOut(c.record, *playerFromName(c.black), *playerFromName(c.white),
                                c.depthA, c.depthB));
 }
 
-const GameRecord opening{{{1, 8, 8}, {-1, 9, 8}, {1, 7, 9}, {-1, 8, 10}, {1, 9, 9}, {-1, 7, 7}}, -1};
+const GameRecord opening{{{1, 8, 8}, {-1, 9, 8}, {1, 7, 9}, {-1, 8, 10}, {1, 9, 9}, {-1, 7, 7}},
+                         -1};
 const GameRecord oddOpening{{{1, 8, 8}, {-1, 9, 8}, {1, 7, 9}}, 1};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CliGameTest,
-    ::testing::Values(GameCase{"EmptyBoard", {}, "A", "B", 2, 2},
-                      GameCase{"AAgainstB", opening, "A", "B", 2, 1},
-                      GameCase{"WhiteMovesFirst", oddOpening, "B", "A", 1, 2},
-                      GameCase{"AKnowsB", opening, "A-knows-B", "B", 2, 2},
-                      GameCase{"BKnowsA", oddOpening, "A", "B-knows-A", 1, 2},
-                      GameCase{"BothKnowing", opening, "A-knows-B", "B-knows-A", 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CliGameTest,
+                         ::testing::Values(GameCase{"EmptyBoard", {}, "A", "B", 2, 2},
+                                           GameCase{"AAgainstB", opening, "A", "B", 2, 1},
+                                           GameCase{"WhiteMovesFirst", oddOpening, "B", "A", 1, 2},
+                                           GameCase{"AKnowsB", opening, "A-knows-B", "B", 2, 2},
+                                           GameCase{"BKnowsA", oddOpening, "A", "B-knows-A", 1, 2},
+                                           GameCase{"BothKnowing", opening, "A-knows-B",
+                                                    "B-knows-A", 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliGame, RefusesBadPlayersAndDecidedPositions) {
     testing::ScratchFolder scratch("cli-game-refusals");
     const auto five = scratch.path() / "five.txt";
-    std::ofstream(five, std::ios::binary)
-        << formatRecord({{{1, 2, 2}, {-1, 1, 1}, {1, 3, 2}, {-1, 1, 15}, {1, 4, 2}, {-1, 15, 1},
-                          {1, 5, 2}, {-1, 15, 15}, {1, 6, 2}},
-                         1});
-    for (const std::string& arguments : std::vector<std::string>
-         {"game " + five.string(), "game " + five.string() + " --black X",
-          "game " + five.string() + " --depth-b 0", "game"}) {
+    std::ofstream(five, std::ios::binary) << formatRecord({{{1, 2, 2},
+                                                            {-1, 1, 1},
+                                                            {1, 3, 2},
+                                                            {-1, 1, 15},
+                                                            {1, 4, 2},
+                                                            {-1, 15, 1},
+                                                            {1, 5, 2},
+                                                            {-1, 15, 15},
+                                                            {1, 6, 2}},
+                                                           1});
+    for (const std::string& arguments :
+         std::vector<std::string>{"game " + five.string(), "game " + five.string() + " --black X",
+                                  "game " + five.string() + " --depth-b 0", "game"}) {
         const auto got =
             testing::runCommand(std::string(TARNWICK_CLI) + " " + arguments, scratch.path());
         EXPECT_EQ(got.status, 2) << arguments;

@@ -26,13 +26,11 @@ protected:
         return runCommand(std::string(TARNWICK_CLI) + " " + arguments, scratch.path());
     }
 
-    testing::ScratchFolder scratch{
-        ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    testing::ScratchFolder scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
-const GameRecord middleGame{{{1, 8, 8}, {-1, 9, 9}, {1, 7, 9}, {-1, 9, 7}, {1, 9, 8}, {-1, 7, 8},
-                             {1, 6, 10}},
-                            1};
+const GameRecord middleGame{
+    {{1, 8, 8}, {-1, 9, 9}, {1, 7, 9}, {-1, 9, 7}, {1, 9, 8}, {-1, 7, 8}, {1, 6, 10}}, 1};
 
 TEST_F(CliMoveTest, PrintsTheChosenCellAndScoreOfEachPlayer) {
     const auto path = writeRecord("game.txt", middleGame);
@@ -46,8 +44,8 @@ TEST_F(CliMoveTest, PrintsTheChosenCellAndScoreOfEachPlayer) {
             std::ostringstream line;
             line << want.x << ' ' << want.y << ' ' << want.score << '\n';
 
-            const auto got = cli("move " + path + " --player " + name + " --depth " +
-                                 std::to_string(depth));
+            const auto got =
+                cli("move " + path + " --player " + name + " --depth " + std::to_string(depth));
             EXPECT_EQ(got.status, 0) << got.err;
             EXPECT_EQ(got.out, line.str()) << name << " at depth " << depth;
         }
@@ -71,8 +69,15 @@ class CliRefusalTest : public CliMoveTest, public ::testing::WithParamInterface<
 TEST_P(CliRefusalTest, ExitsWithStatusTwoAndAMessage) {
     std::string arguments = GetParam().arguments;
     const auto good = writeRecord("good.txt", middleGame);
-    GameRecord five{{{1, 2, 2}, {-1, 1, 1}, {1, 3, 2}, {-1, 1, 15}, {1, 4, 2}, {-1, 15, 1},
-                     {1, 5, 2}, {-1, 15, 15}, {1, 6, 2}},
+    GameRecord five{{{1, 2, 2},
+                     {-1, 1, 1},
+                     {1, 3, 2},
+                     {-1, 1, 15},
+                     {1, 4, 2},
+                     {-1, 15, 1},
+                     {1, 5, 2},
+                     {-1, 15, 15},
+                     {1, 6, 2}},
                     1};
     const std::pair<const char*, std::string> files[] = {
         {"RECORD", good},

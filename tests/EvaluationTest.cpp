@@ -58,12 +58,12 @@ const Score bonus = winScore + 5000 + 3125;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EvaluationTest,
-    ::testing::Values(
-        EvalCase{"EmptyBoard", {}, 0, 0, 0, 0},
-        EvalCase{"CentreStone", {{8, 8, 1}}, 1, 0, 100, 0},
-        EvalCase{"FourOfTheSideToMoveAtALeaf", closedBlackFour, 6, 0, fourA + bonus, fourB + bonus},
-        EvalCase{"FourAboveTheLeaves", closedBlackFour, 6, 1, fourA, fourB},
-        EvalCase{"FourOfTheSideNotToMove", closedBlackFour, 5, 0, fourA, fourB}),
+    ::testing::Values(EvalCase{"EmptyBoard", {}, 0, 0, 0, 0},
+                      EvalCase{"CentreStone", {{8, 8, 1}}, 1, 0, 100, 0},
+                      EvalCase{"FourOfTheSideToMoveAtALeaf", closedBlackFour, 6, 0, fourA + bonus,
+                               fourB + bonus},
+                      EvalCase{"FourAboveTheLeaves", closedBlackFour, 6, 1, fourA, fourB},
+                      EvalCase{"FourOfTheSideNotToMove", closedBlackFour, 5, 0, fourA, fourB}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Evaluation, FourWithBothEndsFreeCountsTwice) {

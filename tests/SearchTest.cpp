@@ -25,7 +25,7 @@ protected:
 
 // Black to move with a closed four (8..11, 8), blocked by white at (7, 8); the completing cell
 // is (12, 8). White's stones are scattered where they make nothing.
-const std::vector<Stone> blackClosedFour{{8, 8, 1},  {7, 8, -1}, {9, 8, 1},  {1, 1, -1},
+const std::vector<Stone> blackClosedFour{{8, 8, 1},  {7, 8, -1},  {9, 8, 1},  {1, 1, -1},
                                          {10, 8, 1}, {1, 15, -1}, {11, 8, 1}, {15, 1, -1}};
 
 TEST_F(SearchTest, DepthZeroReturnsTheEvaluationAndChoosesNothing) {
@@ -72,8 +72,8 @@ const std::vector<Stone> blackOpenFour{{8, 8, 1},  {1, 1, -1},  {9, 8, 1},  {1, 
 
 TEST_F(SearchTest, AnOpenFourTakesTheFirstCompletingCellInScanOrder) {
     place(blackOpenFour);
-    for (auto kind : {PlayerKind::computerA, PlayerKind::computerB, PlayerKind::aKnowsB,
-                      PlayerKind::bKnowsA}) {
+    for (auto kind :
+         {PlayerKind::computerA, PlayerKind::computerB, PlayerKind::aKnowsB, PlayerKind::bKnowsA}) {
         const MoveChoice choice = chooseMove(search, pos, kind, 2);
         EXPECT_EQ(std::make_pair(choice.x, choice.y), std::make_pair(7, 8)) << playerName(kind);
         EXPECT_GE(choice.score, infScore) << playerName(kind);
@@ -139,8 +139,20 @@ TEST_F(SearchTest, WithoutAFourOfItsOwnAWinToComeStopsTheNode) {
 TEST_F(SearchTest, WithAFourOfItsOwnOnlyAFiveStopsTheNode) {
     // Black's closed four and an open three elsewhere: the open-four cells are worth
     // winScore, but the node goes on to the five at (12, 8).
-    place({{8, 8, 1}, {7, 8, -1}, {9, 8, 1}, {1, 1, -1}, {10, 8, 1}, {1, 15, -1}, {11, 8, 1},
-           {15, 1, -1}, {3, 3, 1}, {15, 15, -1}, {4, 3, 1}, {14, 15, -1}, {5, 3, 1}, {13, 15, -1}});
+    place({{8, 8, 1},
+           {7, 8, -1},
+           {9, 8, 1},
+           {1, 1, -1},
+           {10, 8, 1},
+           {1, 15, -1},
+           {11, 8, 1},
+           {15, 1, -1},
+           {3, 3, 1},
+           {15, 15, -1},
+           {4, 3, 1},
+           {14, 15, -1},
+           {5, 3, 1},
+           {13, 15, -1}});
     search.searchA(14, 2);
     EXPECT_EQ(search.bestX[14], 12);
     EXPECT_EQ(search.bestY[14], 8);
@@ -152,15 +164,14 @@ TEST_F(SearchTest, KnowingPlayerReportsItsOwnScore) {
     const ScorePair pair = search.searchAKnowsB(8, 2, black);
     EXPECT_EQ(own, pair.ownScore);
     pos.stepNum = 8;
-    EXPECT_EQ(search.searchAKnowsB(8, 0, black),
-              (ScorePair{evaluateA(pos, 0), evaluateB(pos, 0)}));
+    EXPECT_EQ(search.searchAKnowsB(8, 0, black), (ScorePair{evaluateA(pos, 0), evaluateB(pos, 0)}));
 }
 
 TEST_F(SearchTest, KnowingWhiteMinimisesAndBlocksTheFour) {
     // White to move against black's closed four must block it at (12, 8).
     place({{8, 8, 1}, {7, 8, -1}, {9, 8, 1}, {1, 1, -1}, {10, 8, 1}, {1, 15, -1}, {11, 8, 1}});
-    for (auto kind : {PlayerKind::aKnowsB, PlayerKind::bKnowsA, PlayerKind::computerA,
-                      PlayerKind::computerB}) {
+    for (auto kind :
+         {PlayerKind::aKnowsB, PlayerKind::bKnowsA, PlayerKind::computerA, PlayerKind::computerB}) {
         const MoveChoice choice = chooseMove(search, pos, kind, 2);
         EXPECT_EQ(choice.x, 12) << playerName(kind);
         EXPECT_EQ(choice.y, 8) << playerName(kind);
@@ -168,8 +179,15 @@ TEST_F(SearchTest, KnowingWhiteMinimisesAndBlocksTheFour) {
 }
 
 TEST_F(SearchTest, ThePositionHoldingAFiveReturnsAtTheRoot) {
-    place({{2, 2, 1}, {1, 1, -1}, {3, 2, 1}, {1, 15, -1}, {4, 2, 1}, {15, 1, -1}, {5, 2, 1},
-           {15, 15, -1}, {6, 2, 1}});
+    place({{2, 2, 1},
+           {1, 1, -1},
+           {3, 2, 1},
+           {1, 15, -1},
+           {4, 2, 1},
+           {15, 1, -1},
+           {5, 2, 1},
+           {15, 15, -1},
+           {6, 2, 1}});
     EXPECT_FALSE(chooseMove(search, pos, PlayerKind::computerA, 3).found());
     EXPECT_FALSE(chooseMove(search, pos, PlayerKind::bKnowsA, 3).found());
 }

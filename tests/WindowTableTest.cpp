@@ -27,12 +27,11 @@ TEST_P(CellWindowsTest, ListsWindowsInBuildOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, CellWindowsTest,
-    ::testing::Values(
-        CellCase{1, 1, {1, 166, 331}}, CellCase{15, 1, {452, 11, 320}},
-        CellCase{1, 15, {176, 155, 572}}, CellCase{15, 15, {451, 165, 330}},
-        CellCase{3, 3, {331, 23, 343, 24, 188, 189, 25, 190, 355, 462}},
-        CellCase{8, 8, {367, 488, 81, 379, 500, 82, 391, 512, 83, 403, 524, 84, 246, 247, 248,
-                        249, 85, 250, 415, 536}}));
+    ::testing::Values(CellCase{1, 1, {1, 166, 331}}, CellCase{15, 1, {452, 11, 320}},
+                      CellCase{1, 15, {176, 155, 572}}, CellCase{15, 15, {451, 165, 330}},
+                      CellCase{3, 3, {331, 23, 343, 24, 188, 189, 25, 190, 355, 462}},
+                      CellCase{8, 8, {367, 488, 81,  379, 500, 82,  391, 512, 83,  403,
+                                      524, 84,  246, 247, 248, 249, 85,  250, 415, 536}}));
 
 // The cells of window w, from the numbering rule of each family.
 std::array<std::pair<int, int>, 5> cellsOf(int w) {

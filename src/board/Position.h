@@ -15,7 +15,7 @@ using PatternTable = std::array<std::array<Integer, 3>, 16>;
 // only the windows through one cell and its eight neighbours. Colour c lives in column c + 1 of
 // windowCount and patternCount (white 0, black 2).
 class Position {
-  public:
+public:
     Position() : windows_(&cellWindows()) {}
 
     // Puts a stone of colour c (1 or -1) on the empty cell (x, y).
@@ -40,7 +40,7 @@ class Position {
     // Stones on the board; a search sets it to the step of the node it is at.
     int stepNum = 0;
 
-  private:
+private:
     void addNeighbours(int x, int y, int delta);
 
     const CellWindowTable* windows_;

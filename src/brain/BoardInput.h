@@ -14,7 +14,7 @@ namespace tarnwick::brain {
 // put the manager's reading out of step; the first fault is kept and refuses the whole
 // position at DONE.
 class BoardInput {
-  public:
+public:
     void add(std::string_view line);
     // Keeps the first reason only.
     void refuse(std::string reason);
@@ -24,7 +24,7 @@ class BoardInput {
     // is even, white when it is odd.
     Position position() const;
 
-  private:
+private:
     static constexpr int ours = 1;
     static constexpr int theirs = 2;
     static constexpr int ignored = 3;

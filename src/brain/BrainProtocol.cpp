@@ -5,9 +5,9 @@
 #include <variant>
 
 #include "board/Rules.h"
-#include "players/Prediction.h"
 #include "brain/ProtocolFields.h"
 #include "players/Player.h"
+#include "players/Prediction.h"
 
 namespace tarnwick::brain {
 

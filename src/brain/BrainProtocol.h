@@ -21,7 +21,7 @@ struct BrainPlayer {
 // at a time and returns the lines to send back. The position is ours to move whenever a move
 // is asked for. A command answered with ERROR leaves the game exactly as it was.
 class BrainProtocol {
-  public:
+public:
     using Reply = std::vector<std::string>;
 
     explicit BrainProtocol(BrainPlayer player) : player_(player) {}
@@ -34,7 +34,7 @@ class BrainProtocol {
     bool ended() const { return ended_; }
     const Position& position() const { return pos_; }
 
-  private:
+private:
     using Command = Reply (BrainProtocol::*)(std::string_view argument);
     static Command commandNamed(std::string_view word);
 

@@ -29,7 +29,7 @@ struct KnowerSides {
 // sets pos.stepNum to its step and records its choice in bestX/bestY at that step. Like the
 // game's own tables, stepNum is left at the last node's step: callers restore it.
 class Search {
-  public:
+public:
     explicit Search(Position& pos) : pos_(pos) {}
 
     // Plain negamax with Computer A's or Computer B's evaluation; of equal moves the last in
@@ -53,7 +53,7 @@ class Search {
     // Nodes entered since construction; the benchmark's signature.
     std::uint64_t nodes = 0;
 
-  private:
+private:
     using Evaluation = Score (*)(const PatternSummary&, int stepNum, int depth);
 
     template <Evaluation Eval>

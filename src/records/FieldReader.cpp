@@ -8,7 +8,9 @@ namespace tarnwick {
 
 namespace {
 
-bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool isBlank(char ch) {
+    return ch == ' ' || ch == '\t';
+}
 
 }  // namespace
 

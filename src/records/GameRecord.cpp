@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* lineEnd = "\r\n";
 
-RecordError refuse(RecordError::Kind kind, std::string message) { return {kind, std::move(message)}; }
+RecordError refuse(RecordError::Kind kind, std::string message) {
+    return {kind, std::move(message)};
+}
 
 // Reads record fields in order and remembers the first reason for refusing the record.
 class RecordParser {
@@ -146,7 +148,8 @@ RecordReadResult readRecordFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << file.rdbuf();
     if (file.bad()) {
-        return refuse(RecordError::Kind::cannotOpen, "the file " + path.string() + " cannot be read");
+        return refuse(RecordError::Kind::cannotOpen,
+                      "the file " + path.string() + " cannot be read");
     }
     return parseRecord(text.str());
 }

@@ -12,7 +12,7 @@ namespace tarnwick {
 class BoardPicture : public QFrame {
     Q_OBJECT
 
-  public:
+public:
     explicit BoardPicture(QWidget* parent = nullptr);
 
     // Places the drawing area on its parent; the sunken frame lies around it.
@@ -32,15 +32,15 @@ class BoardPicture : public QFrame {
     // What the picture shows.
     const QImage& image() const { return image_; }
 
-  signals:
+signals:
     // A press of any mouse button on the picture, in twips from the drawing area's corner.
     void pressed(QPointF twips);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-  private:
+private:
     template <typename Draw>
     void paint(Draw draw);
     // A circle outlined one pixel wide; without a fill colour its inside stays as it was.

@@ -18,14 +18,14 @@ namespace tarnwick {
 class FileDialog : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     QString fileName() const { return fileName_; }
     // The folder shown in the folder tree.
     QString folder() const { return folder_; }
     // Shows that folder in the tree and its files in the list.
     void openFolder(const QString& path);
 
-  protected:
+protected:
     // Places of the controls in twips.
     struct Layout {
         QSize client;
@@ -42,7 +42,7 @@ class FileDialog : public QDialog {
     // The file selected in the list, or empty.
     QString selectedFile() const;
 
-  private:
+private:
     void buildControls(const QString& prompt, const Layout& layout);
     void showFolder(const QModelIndex& index);
     void accepted();

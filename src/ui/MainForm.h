@@ -21,7 +21,7 @@ struct TournamentOptions;
 class MainForm : public QMainWindow {
     Q_OBJECT
 
-  public:
+public:
     // Builds the window as designed, then starts the game as the window's load does.
     explicit MainForm(QWidget* parent = nullptr);
 
@@ -33,7 +33,7 @@ class MainForm : public QMainWindow {
     // The hidden lists List1, List2 and List3, by number.
     QListWidget* list(int number) const;
 
-  private:
+private:
     void buildControls();
     void buildMenu();
 

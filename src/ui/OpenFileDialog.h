@@ -8,10 +8,10 @@ namespace tarnwick {
 class OpenFileDialog : public FileDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit OpenFileDialog(const QString& previousFileName, QWidget* parent = nullptr);
 
-  protected:
+protected:
     QString chosenName() const override { return selectedFile(); }
 };
 

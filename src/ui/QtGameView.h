@@ -9,7 +9,7 @@ class MainForm;
 // Shows the game in the main window: captions on its labels and buttons, the board's drawing
 // operations on its picture, and message boxes.
 class QtGameView : public GameView {
-  public:
+public:
     explicit QtGameView(MainForm& form) : form_(form) {}
 
     // While live, every caption and every refresh is painted at once, so that the window shows
@@ -30,7 +30,7 @@ class QtGameView : public GameView {
     MessageAnswer showMessage(std::string_view text, MessageButtons buttons,
                               MessageTitle title) override;
 
-  private:
+private:
     MainForm& form_;
     bool live_ = true;
 };

@@ -8,10 +8,10 @@ namespace tarnwick {
 class SaveFileDialog : public FileDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit SaveFileDialog(const QString& previousFileName, QWidget* parent = nullptr);
 
-  protected:
+protected:
     QString chosenName() const override;
 };
 

@@ -17,7 +17,7 @@ namespace tarnwick {
 class SettingsDialog : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     // The reason to refuse a choice, or nothing when it can be applied.
     using Refusal = std::function<std::optional<std::string>(const SettingsForm&)>;
 
@@ -26,7 +26,7 @@ class SettingsDialog : public QDialog {
     // The choice as the controls now stand.
     SettingsForm form() const;
 
-  private:
+private:
     void buildControls();
     void fill(const SettingsForm& form);
     void tryAccept();

@@ -17,7 +17,7 @@ namespace tarnwick {
 class TournamentProgress : public QDialog, public TournamentObserver {
     Q_OBJECT
 
-  public:
+public:
     explicit TournamentProgress(QWidget* parent = nullptr);
 
     // Shows the dialog modally without waiting, so that the run can go on beside it.
@@ -26,12 +26,12 @@ class TournamentProgress : public QDialog, public TournamentObserver {
     void progressed(long long gamesDone, long long gamesTotal) override;
     bool stopRequested() override { return stopRequested_; }
 
-  protected:
+protected:
     // Cancel, Escape and the close box all ask the run to stop; the dialog stays until it has.
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     QLabel* games_ = nullptr;
     QLabel* times_ = nullptr;
     QProgressBar* bar_ = nullptr;

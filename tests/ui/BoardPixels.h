@@ -9,7 +9,7 @@
 
 // What the board picture shows on the screen around the centre of a cell.
 class BoardPixels {
-  public:
+public:
     explicit BoardPixels(tarnwick::BoardPicture& picture)
         : shot_(picture.grab().toImage()), origin_(picture.contentsRect().topLeft()) {}
 
@@ -26,7 +26,7 @@ class BoardPixels {
     int ringLightest(int x, int y) const { return ringLightness(x, y, true); }
     int ringDarkest(int x, int y) const { return ringLightness(x, y, false); }
 
-  private:
+private:
     int ringLightness(int x, int y, bool lightest) const {
         const int radius = tarnwick::cellSize / 4 / tarnwick::twipsPerPixel;
         int best = lightest ? 0 : 255;

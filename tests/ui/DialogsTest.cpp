@@ -52,7 +52,7 @@ class DialogsTest : public QObject {
     void trigger(const char* item) { form->findChild<QAction*>(item)->trigger(); }
     QString label(const char* name) const { return form->findChild<QLabel*>(name)->text(); }
 
-  private slots:
+private slots:
     void initTestCase() { setUpApplication(*qApp); }
     void init() {
         form = std::make_unique<MainForm>();

@@ -58,7 +58,7 @@ class FileDialogTest : public QObject {
         return QDir::toNativeSeparators(folder.path()) + QDir::separator() + name;
     }
 
-  private slots:
+private slots:
     void initTestCase() {
         QVERIFY(folder.isValid());
         for (const char* name : {"first.txt", "second.txt"}) {

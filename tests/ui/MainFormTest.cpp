@@ -31,7 +31,7 @@ class MainFormTest : public QObject {
         QTest::mouseClick(board, button, {}, at);
     }
 
-  private slots:
+private slots:
     void initTestCase() { setUpApplication(*qApp); }
     void init() {
         form = std::make_unique<MainForm>();
