@@ -13,7 +13,7 @@ namespace tarnwick {
 namespace {
 
 // Enough cycles that the last, unevenly long ones weigh little against the whole run.
-constexpr int benchCycles = 64;
+constexpr int benchCycles = 256;
 constexpr unsigned benchSeed = 7;
 
 // The same fixed-seed random tournament on 1, 2 and one thread per core: the time per run

@@ -27,7 +27,7 @@ TEST(PatternSummary, ALeafsSummaryEqualsTheSummaryWithTheStonePlaced) {
 TEST(PatternSummary, WeighsEachPlayersWindows) {
     Position pos;
     pos.addStone(8, 8, black);
-    EXPECT_EQ(summarize(pos.patternCount), (PatternSummary{100, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(summarize(pos.patternCount), (PatternSummary{100, 0, 0, 0}));
     pos.addStone(9, 8, black);
     pos.addStone(1, 1, white);
     const auto s = summarize(pos.patternCount);

@@ -28,6 +28,8 @@ Position recount(const Position& pos) {
         }
     }
     for (int w = 1; w <= windowTotal; ++w) {
+        fresh.windowCode[w] =
+            static_cast<std::uint8_t>(fresh.windowCount[w][2] * 6 + fresh.windowCount[w][0]);
         for (int c : {black, white}) {
             const int own = fresh.windowCount[w][c + 1];
             if (own > 0 && fresh.windowCount[w][1 - c] == 0) ++fresh.patternCount[own][c + 1];

@@ -4,6 +4,11 @@ namespace tarnwick {
 
 namespace {
 
+// A window's code grows by 6 for a black stone and by 1 for a white one.
+inline int codeStep(int c) {
+    return c == black ? 6 : 1;
+}
+
 // A stone of colour c enters a window holding own stones of c and opp of the other colour.
 inline void countStone(PatternTable& patterns, int own, int opp, int c) {
     if (opp == 0) {
@@ -23,6 +28,7 @@ void Position::addStone(int x, int y, int c) {
         auto& count = windowCount[list[k]];
         countStone(patternCount, count[c + 1], count[1 - c], c);
         ++count[c + 1];
+        windowCode[list[k]] = static_cast<std::uint8_t>(windowCode[list[k]] + codeStep(c));
     }
     addNeighbours(x, y, 1);
 }
@@ -41,6 +47,7 @@ void Position::removeStone(int x, int y, int c) {
             ++patternCount[opp][1 - c];  // open again for the other colour
         }
         count[c + 1] = static_cast<Integer>(own - 1);
+        windowCode[list[k]] = static_cast<std::uint8_t>(windowCode[list[k]] - codeStep(c));
     }
     addNeighbours(x, y, -1);
 }
@@ -60,6 +67,7 @@ void Position::clear() {
     windowCount = {};
     patternCount = {};
     nearCount = {};
+    windowCode = {};
     stepNum = 0;
 }
 

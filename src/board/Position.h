@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "board/Types.h"
 #include "board/WindowTable.h"
@@ -36,6 +37,8 @@ public:
     std::array<std::array<Integer, 16>, 16> board{};
     std::array<std::array<Integer, 3>, windowTotal + 1> windowCount{};
     PatternTable patternCount{};
+    // Each window's black count x 6 + white count, in one byte for the search's leaves.
+    std::array<std::uint8_t, windowTotal + 1> windowCode{};
     std::array<std::array<Integer, 17>, 17> nearCount{};
     // Stones on the board; a search sets it to the step of the node it is at.
     int stepNum = 0;

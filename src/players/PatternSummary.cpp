@@ -12,8 +12,9 @@ constexpr std::array<std::int32_t, 6> weightB{0, 0, 25, 125, 0, 0};
 void addPatterns(PatternSummary& s, int n, int colour, int times) {
     s.baseA += colour * weightA[n] * times;
     s.baseB += colour * weightB[n] * times;
-    if (n == 4) (colour == black ? s.blackFours : s.whiteFours) += times;
-    if (n == 5) (colour == black ? s.blackFives : s.whiteFives) += times;
+    const int lane = colour == black ? 1 : 1 << 16;
+    if (n == 4) s.fours += lane * times;
+    if (n == 5) s.fives += lane * times;
 }
 
 // What one window with b black and w white stones adds to a summary.
@@ -25,22 +26,25 @@ PatternSummary windowShare(int b, int w) {
 }
 
 PatternSummary difference(const PatternSummary& after, const PatternSummary& before) {
-    return {after.baseA - before.baseA,           after.baseB - before.baseB,
-            after.blackFours - before.blackFours, after.whiteFours - before.whiteFours,
-            after.blackFives - before.blackFives, after.whiteFives - before.whiteFives};
+    PatternSummary d;
+    d.baseA = after.baseA - before.baseA;
+    d.baseB = after.baseB - before.baseB;
+    d.fours = after.fours - before.fours;
+    d.fives = after.fives - before.fives;
+    return d;
 }
 
 // The change a stone makes to a window's share, by colour (white 0, black 1) and the
-// window's black and white counts before the stone.
-using ShareChanges = std::array<std::array<std::array<PatternSummary, 6>, 6>, 2>;
+// window's code (black count x 6 + white count) before the stone.
+using ShareChanges = std::array<std::array<PatternSummary, 36>, 2>;
 
 ShareChanges buildShareChanges() {
     ShareChanges changes{};
     for (int b = 0; b <= 5; ++b) {
         for (int w = 0; w <= 5; ++w) {
             if (b + w >= 5) continue;  // a full window takes no further stone
-            changes[1][b][w] = difference(windowShare(b + 1, w), windowShare(b, w));
-            changes[0][b][w] = difference(windowShare(b, w + 1), windowShare(b, w));
+            changes[1][b * 6 + w] = difference(windowShare(b + 1, w), windowShare(b, w));
+            changes[0][b * 6 + w] = difference(windowShare(b, w + 1), windowShare(b, w));
         }
     }
     return changes;
@@ -64,15 +68,13 @@ PatternSummary summaryAfter(const Position& pos, const PatternSummary& summary, 
     PatternSummary s = summary;
     const auto& byColour = shareChanges[c == black ? 1 : 0];
     const auto& list = pos.windows()[x][y];
-    for (int k = 1; k <= list[0]; ++k) {
-        const auto& count = pos.windowCount[list[k]];
-        const PatternSummary& change = byColour[count[black + 1]][count[white + 1]];
+    const int n = list[0];
+    for (int k = 1; k <= n; ++k) {
+        const PatternSummary& change = byColour[pos.windowCode[list[k]]];
         s.baseA += change.baseA;
         s.baseB += change.baseB;
-        s.blackFours += change.blackFours;
-        s.whiteFours += change.whiteFours;
-        s.blackFives += change.blackFives;
-        s.whiteFives += change.whiteFives;
+        s.fours += change.fours;
+        s.fives += change.fives;
     }
     return s;
 }

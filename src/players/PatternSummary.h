@@ -7,14 +7,18 @@
 namespace tarnwick {
 
 // What the evaluations read of a position: each player's base sum over the open windows and
-// the windows of four and of five of each colour.
-struct PatternSummary {
+// the windows of four and of five of each colour. Black's count of fours (or fives) is kept in
+// the low 16 bits and white's in the high 16 bits of one word, so that a leaf adds a window's
+// change with four additions; the counts never exceed the 572 windows.
+struct alignas(16) PatternSummary {
     std::int32_t baseA = 0;  // sum of 5^n (B(n) - W(n)) over n = 1..4
     std::int32_t baseB = 0;  // the same over n = 2, 3
-    std::int32_t blackFours = 0;
-    std::int32_t whiteFours = 0;
-    std::int32_t blackFives = 0;
-    std::int32_t whiteFives = 0;
+    std::int32_t fours = 0;
+    std::int32_t fives = 0;
+    int blackFours() const { return fours & 0xFFFF; }
+    int whiteFours() const { return fours >> 16; }
+    int blackFives() const { return fives & 0xFFFF; }
+    int whiteFives() const { return fives >> 16; }
 
     bool operator==(const PatternSummary&) const = default;
 };
