@@ -8,6 +8,7 @@
 #include "players/Player.h"
 #include "records/GameRecord.h"
 #include "support/CommandRunner.h"
+#include "support/Records.h"
 
 namespace tarnwick {
 namespace {
@@ -85,16 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliGameTest,
 TEST(CliGame, RefusesBadPlayersAndDecidedPositions) {
     testing::ScratchFolder scratch("cli-game-refusals");
     const auto five = scratch.path() / "five.txt";
-    std::ofstream(five, std::ios::binary) << formatRecord({{{1, 2, 2},
-                                                            {-1, 1, 1},
-                                                            {1, 3, 2},
-                                                            {-1, 1, 15},
-                                                            {1, 4, 2},
-                                                            {-1, 15, 1},
-                                                            {1, 5, 2},
-                                                            {-1, 15, 15},
-                                                            {1, 6, 2}},
-                                                           1});
+    std::ofstream(five, std::ios::binary) << formatRecord(testing::recordHoldingFive());
     for (const std::string& arguments :
          std::vector<std::string>{"game " + five.string(), "game " + five.string() + " --black X",
                                   "game " + five.string() + " --depth-b 0", "game"}) {

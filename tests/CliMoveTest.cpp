@@ -6,6 +6,7 @@
 #include "players/Player.h"
 #include "records/GameRecord.h"
 #include "support/CommandRunner.h"
+#include "support/Records.h"
 
 namespace tarnwick {
 namespace {
@@ -69,19 +70,9 @@ class CliRefusalTest : public CliMoveTest, public ::testing::WithParamInterface<
 TEST_P(CliRefusalTest, ExitsWithStatusTwoAndAMessage) {
     std::string arguments = GetParam().arguments;
     const auto good = writeRecord("good.txt", middleGame);
-    GameRecord five{{{1, 2, 2},
-                     {-1, 1, 1},
-                     {1, 3, 2},
-                     {-1, 1, 15},
-                     {1, 4, 2},
-                     {-1, 15, 1},
-                     {1, 5, 2},
-                     {-1, 15, 15},
-                     {1, 6, 2}},
-                    1};
     const std::pair<const char*, std::string> files[] = {
         {"RECORD", good},
-        {"FIVE", writeRecord("five.txt", five)},
+        {"FIVE", writeRecord("five.txt", testing::recordHoldingFive())},
         {"COLOUR", writeRecord("colour.txt", GameRecord{{{1, 8, 8}, {3, 9, 9}}, 1})},
         {"GRID", writeRecord("grid.txt", "Grid Size\r\n 19 \r\nPiece number\r\n 5 \r\n")},
         {"MISSING", (scratch.path() / "missing.txt").string()},

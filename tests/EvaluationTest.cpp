@@ -3,20 +3,13 @@
 #include <vector>
 
 #include "players/Evaluation.h"
+#include "support/Stones.h"
 
 namespace tarnwick {
 namespace {
 
-struct Stone {
-    int x, y, c;
-};
-
-Position place(const std::vector<Stone>& stones, int stepNum) {
-    Position pos;
-    for (const auto& s : stones) pos.addStone(s.x, s.y, s.c);
-    pos.stepNum = stepNum;
-    return pos;
-}
+using testing::place;
+using testing::Stone;
 
 // Black's closed four (8..11, 8) blocked by white at (7, 8): one window of four, no white four.
 const std::vector<Stone> closedBlackFour{{7, 8, -1}, {8, 8, 1}, {9, 8, 1}, {10, 8, 1}, {11, 8, 1}};

@@ -3,20 +3,13 @@
 #include <vector>
 
 #include "board/Rules.h"
+#include "support/Stones.h"
 
 namespace tarnwick {
 namespace {
 
-struct Stone {
-    int x, y, c;
-};
-
-Position place(const std::vector<Stone>& stones) {
-    Position pos;
-    for (const auto& s : stones) pos.addStone(s.x, s.y, s.c);
-    pos.stepNum = static_cast<int>(stones.size());
-    return pos;
-}
+using testing::place;
+using testing::Stone;
 
 // A pattern of both colours in which every window of five holds black and white stones, with
 // the first emptyCells cells (column by column) left empty.

@@ -4,20 +4,16 @@
 
 #include "players/Evaluation.h"
 #include "players/Player.h"
+#include "support/Stones.h"
 
 namespace tarnwick {
 namespace {
 
-struct Stone {
-    int x, y, c;
-};
+using testing::Stone;
 
 class SearchTest : public ::testing::Test {
 protected:
-    void place(const std::vector<Stone>& stones) {
-        for (const auto& s : stones) pos.addStone(s.x, s.y, s.c);
-        pos.stepNum = static_cast<int>(stones.size());
-    }
+    void place(const std::vector<Stone>& stones) { pos = testing::place(stones); }
 
     Position pos;
     Search search{pos};

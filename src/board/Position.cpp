@@ -19,16 +19,27 @@ inline void countStone(PatternTable& patterns, int own, int opp, int c) {
     }
 }
 
+// The inverse: a stone of colour c leaves a window that held own stones of c, itself included.
+inline void uncountStone(PatternTable& patterns, int own, int opp, int c) {
+    if (opp == 0) {
+        --patterns[own][c + 1];
+        if (own - 1 >= 1) ++patterns[own - 1][c + 1];
+    } else if (own - 1 == 0) {
+        ++patterns[opp][1 - c];  // open again for the other colour
+    }
+}
+
 }  // namespace
 
 void Position::addStone(int x, int y, int c) {
     board[x][y] = static_cast<Integer>(c);
     const auto& list = (*windows_)[x][y];
     for (int k = 1; k <= list[0]; ++k) {
-        auto& count = windowCount[list[k]];
+        const int w = list[k];
+        auto& count = windowCount[w];
         countStone(patternCount, count[c + 1], count[1 - c], c);
         ++count[c + 1];
-        windowCode[list[k]] = static_cast<std::uint8_t>(windowCode[list[k]] + codeStep(c));
+        windowCode[w] = static_cast<std::uint8_t>(windowCode[w] + codeStep(c));
     }
     addNeighbours(x, y, 1);
 }
@@ -37,17 +48,11 @@ void Position::removeStone(int x, int y, int c) {
     board[x][y] = 0;
     const auto& list = (*windows_)[x][y];
     for (int k = 1; k <= list[0]; ++k) {
-        auto& count = windowCount[list[k]];
-        const int own = count[c + 1];
-        const int opp = count[1 - c];
-        if (opp == 0) {
-            --patternCount[own][c + 1];
-            if (own - 1 >= 1) ++patternCount[own - 1][c + 1];
-        } else if (own - 1 == 0) {
-            ++patternCount[opp][1 - c];  // open again for the other colour
-        }
-        count[c + 1] = static_cast<Integer>(own - 1);
-        windowCode[list[k]] = static_cast<std::uint8_t>(windowCode[list[k]] - codeStep(c));
+        const int w = list[k];
+        auto& count = windowCount[w];
+        uncountStone(patternCount, count[c + 1], count[1 - c], c);
+        --count[c + 1];
+        windowCode[w] = static_cast<std::uint8_t>(windowCode[w] - codeStep(c));
     }
     addNeighbours(x, y, -1);
 }

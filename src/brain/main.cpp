@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
         "their brain protocol on standard input and output"};
     std::string player = "A";
     int depth = 3;
-    app.add_option("--player", player, "A, B, A-knows-B or B-knows-A")->capture_default_str();
-    cli::addDepthOption(app, "--depth", depth, "search depth in plies")->capture_default_str();
+    cli::addPlayerOption(app, "--player", player);
+    cli::addDepthOption(app, "--depth", depth, "search depth in plies");
     PlayerKind kind{};
     try {
         app.parse(argc, argv);

@@ -56,14 +56,10 @@ void addGameCommand(CLI::App& app) {
         "(the side to move starts) and prints every computer move as 'X Y', then\n"
         "'result R stones N' (R: 1 black won, -1 white won, 0 drawn).");
     command->add_option("RECORD", options->record, "game record file")->required();
-    command->add_option("--black", options->black, "black: A, B, A-knows-B or B-knows-A")
-        ->capture_default_str();
-    command->add_option("--white", options->white, "white: A, B, A-knows-B or B-knows-A")
-        ->capture_default_str();
-    addDepthOption(*command, "--depth-a", options->depthA, "Computer A's search depth")
-        ->capture_default_str();
-    addDepthOption(*command, "--depth-b", options->depthB, "Computer B's search depth")
-        ->capture_default_str();
+    addPlayerOption(*command, "--black", options->black, "black");
+    addPlayerOption(*command, "--white", options->white, "white");
+    addDepthOption(*command, "--depth-a", options->depthA, "Computer A's search depth");
+    addDepthOption(*command, "--depth-b", options->depthB, "Computer B's search depth");
     command->callback([options] { runGame(*options); });
 }
 

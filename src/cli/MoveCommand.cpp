@@ -43,10 +43,8 @@ void addMoveCommand(CLI::App& app) {
         "search chooses for the side to move (black when the stone count is even) as\n"
         "'X Y SCORE': column, row, and the score from black's point of view.");
     command->add_option("RECORD", options->record, "game record file")->required();
-    command->add_option("--player", options->player, "A, B, A-knows-B or B-knows-A")
-        ->capture_default_str();
-    addDepthOption(*command, "--depth", options->depth, "search depth in plies")
-        ->capture_default_str();
+    addPlayerOption(*command, "--player", options->player);
+    addDepthOption(*command, "--depth", options->depth, "search depth in plies");
     command->callback([options] { runMove(*options); });
 }
 

@@ -11,12 +11,20 @@ PlayerKind parsePlayer(const std::string& name, const std::string& option) {
                      "\"; the players are A, B, A-knows-B and B-knows-A");
 }
 
+CLI::Option* addPlayerOption(CLI::App& command, const std::string& name, std::string& player,
+                             const std::string& colour) {
+    const std::string who = colour.empty() ? "" : colour + ": ";
+    return command.add_option(name, player, who + "A, B, A-knows-B or B-knows-A")
+        ->capture_default_str();
+}
+
 CLI::Option* addDepthOption(CLI::App& command, const std::string& name, int& depth,
                             const std::string& description) {
     return command.add_option(name, depth, description)
         ->check(CLI::Range(1, maxSearchDepth)
                     .description("1 to " + std::to_string(maxSearchDepth) +
-                                 " (deeper searches could overflow a score)"));
+                                 " (deeper searches could overflow a score)"))
+        ->capture_default_str();
 }
 
 }  // namespace tarnwick::cli

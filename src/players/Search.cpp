@@ -15,11 +15,10 @@ Score scaled(int depth, Score e) {
     return static_cast<Score>(std::clamp<std::int64_t>(v, -scoreLimit, scoreLimit));
 }
 
-// Whether a value of the side c to move ends the scan of its node: a five, or a win to come
-// while that side has no four of its own on the board.
-bool isWinFor(const Position& pos, int c, Score v) {
-    const Score own = c * v;
-    return own >= infScore || (pos.patterns(4, c) == 0 && own >= winScore);
+// Whether a value, seen by the side to move, ends the scan of its node: a five, or a win to
+// come while that side has no four of its own on the board.
+bool isWin(Score ownView, bool hasFour) {
+    return ownView >= infScore || (!hasFour && ownView >= winScore);
 }
 
 bool isBetterFor(int c, Score v, Score best) {
@@ -27,6 +26,13 @@ bool isBetterFor(int c, Score v, Score best) {
 }
 
 }  // namespace
+
+// A child at depth 0 returns its evaluation at once, so its stone is never placed.
+PatternSummary Search::leaf(const PatternSummary& node, int x, int y, int c, int step) {
+    ++nodes;
+    pos_.stepNum = step + 1;  // as if the leaf had been entered
+    return summaryAfter(pos_, node, x, y, c);
+}
 
 template <Search::Evaluation Eval>
 Score Search::negamax(int step, int depth) {
@@ -37,16 +43,15 @@ Score Search::negamax(int step, int depth) {
     if (std::abs(e) >= infScore || depth == 0 || step == maxStones) return scaled(depth, e);
 
     const int sigma = sideToMove(step + 1);
+    // Every child is lifted again, so the node's own fours stay as they are during the scan.
+    const bool hasFour = pos_.patterns(4, sigma) > 0;
     Score best = -scoreLimit;
     for (int x = 1; x <= boardSize; ++x) {
         for (int y = 1; y <= boardSize; ++y) {
             if (!pos_.isCandidate(x, y)) continue;
             Score child;
             if (depth == 1) {
-                // A leaf returns its evaluation at once: no need to place the stone.
-                ++nodes;
-                pos_.stepNum = step + 1;
-                child = Eval(summaryAfter(pos_, summary, x, y, sigma), step + 1, 0);
+                child = Eval(leaf(summary, x, y, sigma, step), step + 1, 0);
             } else {
                 pos_.addStone(x, y, sigma);
                 child = negamax<Eval>(step + 1, depth - 1);
@@ -57,7 +62,7 @@ Score Search::negamax(int step, int depth) {
                 best = v;
                 bestX[step] = static_cast<Integer>(x);
                 bestY[step] = static_cast<Integer>(y);
-                if (isWinFor(pos_, sigma, sigma * v)) return sigma * v;
+                if (isWin(v, hasFour)) return sigma * v;
             }
         }
     }
@@ -82,15 +87,14 @@ ScorePair Search::knowing(int step, int depth) {
     bool ownDone = false, modelDone = false;
     const bool knowerMoves = c == black ? knower_.black : knower_.white;
     const bool opponentMoves = c == black ? knower_.white : knower_.black;
+    const bool hasFour = pos_.patterns(4, c) > 0;
     for (int x = 1; x <= boardSize; ++x) {
         for (int y = 1; y <= boardSize; ++y) {
             if (!pos_.isCandidate(x, y)) continue;
             ScorePair child;
             if (depth == 1) {
-                ++nodes;
-                pos_.stepNum = step + 1;
-                const PatternSummary leaf = summaryAfter(pos_, summary, x, y, c);
-                child = {Own(leaf, step + 1, 0), Model(leaf, step + 1, 0)};
+                const PatternSummary after = leaf(summary, x, y, c, step);
+                child = {Own(after, step + 1, 0), Model(after, step + 1, 0)};
             } else {
                 pos_.addStone(x, y, c);
                 child = knowing<Own, Model>(step + 1, depth - 1);
@@ -101,7 +105,7 @@ ScorePair Search::knowing(int step, int depth) {
                 bestOwn = child.ownScore;
                 bestX[step] = static_cast<Integer>(x);
                 bestY[step] = static_cast<Integer>(y);
-                if (isWinFor(pos_, c, child.ownScore)) {
+                if (isWin(c * child.ownScore, hasFour)) {
                     ownDone = true;
                     if (modelDone) return {bestOwn, bestModel};
                 }
@@ -113,7 +117,7 @@ ScorePair Search::knowing(int step, int depth) {
                     bestOwn = child.ownScore;
                     ownDone = true;
                 }
-                if (isWinFor(pos_, c, child.modelScore)) {
+                if (isWin(c * child.modelScore, hasFour)) {
                     modelDone = true;
                     if (ownDone) return {bestOwn, bestModel};
                 }

@@ -56,6 +56,7 @@ public:
 private:
     using Evaluation = Score (*)(const PatternSummary&, int stepNum, int depth);
 
+    PatternSummary leaf(const PatternSummary& node, int x, int y, int c, int step);
     template <Evaluation Eval>
     Score negamax(int step, int depth);
     template <Evaluation Own, Evaluation Model>
