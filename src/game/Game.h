@@ -91,6 +91,8 @@ public:
     // The "&Read" and "&Save" commands after their dialog chose path (empty: nothing happens).
     void readCommand(const std::string& path);
     void saveCommand(const std::string& path);
+    // Makes path the game's file name and shows it in the caption after the base title.
+    void showFileName(const std::string& path);
 
     // The settings dialog: its contents when it opens, the reason to refuse an OK (a depth
     // outside 1..maxSettingsDepth), and the OK itself, run once the dialog has closed.

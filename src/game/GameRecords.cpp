@@ -7,12 +7,6 @@ namespace tarnwick {
 
 namespace {
 
-// The caption is set before the file is touched, so it names a refused file too.
-void showFileInTitle(GameState& s, GameView& view, const std::string& path) {
-    s.fileName = path;
-    view.setWindowTitle(s.formTitle + "      " + s.fileName);
-}
-
 void showFileError(GameView& view, const RecordError& error) {
     view.showMessage(error.message, MessageButtons::ok, MessageTitle::application);
 }
@@ -51,15 +45,20 @@ bool Game::saveGame() {
     return true;
 }
 
+void Game::showFileName(const std::string& path) {
+    state_.fileName = path;
+    view_.setWindowTitle(state_.formTitle + "      " + path);
+}
+
 void Game::readCommand(const std::string& path) {
     if (path.empty()) return;
-    showFileInTitle(state_, view_, path);
+    showFileName(path);  // before the file is touched, so it names a refused file too
     readGame();
 }
 
 void Game::saveCommand(const std::string& path) {
     if (path.empty()) return;
-    showFileInTitle(state_, view_, path);
+    showFileName(path);
     saveGame();
 }
 

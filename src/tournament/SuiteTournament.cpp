@@ -3,7 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "board/Rules.h"
+#include "game/PlayablePosition.h"
 #include "tournament/CycleRunner.h"
 #include "tournament/ResultsLog.h"
 #include "tournament/SuiteList.h"
@@ -17,11 +17,6 @@ void showMessage(Game& game, const std::string& text) {
     game.view().showMessage(text, MessageButtons::ok, MessageTitle::application);
 }
 
-void showFileInTitle(Game& game, const std::string& path) {
-    game.state().fileName = path;
-    game.view().setWindowTitle(game.state().formTitle + "      " + path);
-}
-
 // Why the record at path gives no position to play from, if it does not: the record reader
 // refuses it; a stone has no colour and would stop each of the fourteen replays with a
 // message; or the game is already decided by a five or a full board.
@@ -29,18 +24,7 @@ std::optional<std::string> unplayable(const std::string& path) {
     const RecordReadResult read = readRecordFile(path);
     if (const auto* error = std::get_if<RecordError>(&read)) return error->message;
     Position position;
-    int step = 0;
-    for (const RecordedMove& move : std::get<GameRecord>(read).moves) {
-        ++step;
-        if (!isColour(move.colour)) {
-            return "move " + std::to_string(step) + " has colour " + std::to_string(move.colour) +
-                   "; a stone is 1 (black) or -1 (white)";
-        }
-        position.addStone(move.x, move.y, move.colour);
-    }
-    if (holdsFive(position)) return std::string("the position already holds five in a row");
-    if (step == maxStones) return std::string("the board is already full");
-    return std::nullopt;
+    return placeForPlay(std::get<GameRecord>(read), position);
 }
 
 // Loads the record on fileName and replays every recorded stone, at least one step even for
@@ -62,7 +46,7 @@ public:
     const std::string& path(int position) const { return paths_[position]; }
 
     std::optional<std::string> skipReason(Game& game, int position) const override {
-        showFileInTitle(game, paths_[position]);
+        game.showFileName(paths_[position]);
         return unplayable(paths_[position]);
     }
 
@@ -91,7 +75,7 @@ bool fileTest(Game& game, const std::filesystem::path& list, const TournamentOpt
     game.state().waitingForUser = false;
     const auto deliver = [&](int position, CycleResult& result) {
         const std::string& path = source.path(position);
-        showFileInTitle(game, path);
+        game.showFileName(path);
         if (result.scores) return log.addCycle(path, *result.scores);
         showMessage(game, "The position " + path + " is skipped: " + result.skipReason);
         return log.addSkip(path, result.skipReason);
