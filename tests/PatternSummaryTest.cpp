@@ -17,9 +17,9 @@ TEST(PatternSummary, ALeafsSummaryEqualsTheSummaryWithTheStonePlaced) {
             if (pos.stone(x, y) != 0) continue;
             const int c = random() % 2 ? black : white;
             const PatternSummary predicted =
-                summaryAfter(pos, summarize(pos.patternCount), x, y, c);
+                summaryAfter(pos, summarize(pos.patternTable()), x, y, c);
             pos.addStone(x, y, c);
-            ASSERT_EQ(predicted, summarize(pos.patternCount)) << "game " << game;
+            ASSERT_EQ(predicted, summarize(pos.patternTable())) << "game " << game;
         }
     }
 }
@@ -27,10 +27,10 @@ TEST(PatternSummary, ALeafsSummaryEqualsTheSummaryWithTheStonePlaced) {
 TEST(PatternSummary, WeighsEachPlayersWindows) {
     Position pos;
     pos.addStone(8, 8, black);
-    EXPECT_EQ(summarize(pos.patternCount), (PatternSummary{100, 0, 0, 0}));
+    EXPECT_EQ(summarize(pos.patternTable()), (PatternSummary{100, 0, 0, 0}));
     pos.addStone(9, 8, black);
     pos.addStone(1, 1, white);
-    const auto s = summarize(pos.patternCount);
+    const auto s = summarize(pos.patternTable());
     EXPECT_EQ(s.baseA, 5 * pos.patterns(1, black) + 25 * pos.patterns(2, black) - 5 * 3);
     EXPECT_EQ(s.baseB, 25 * pos.patterns(2, black));
 }

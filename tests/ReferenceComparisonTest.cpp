@@ -176,20 +176,20 @@ std::string tableDifferences(const Position& pos, const ref::Board& board) {
     };
     for (int x = 1; x <= ref::size; ++x)
         for (int y = 1; y <= ref::size; ++y)
-            report("board(" + std::to_string(x) + "," + std::to_string(y) + ")", pos.board[x][y],
+            report("board(" + std::to_string(x) + "," + std::to_string(y) + ")", pos.stone(x, y),
                    board.cell[x][y]);
     for (int w = 1; w <= ref::numberOfWindows; ++w)
         for (int column : {0, 2})
             report("windowCount(" + std::to_string(w) + "," + std::to_string(column) + ")",
-                   pos.windowCount[w][column], counts.windowCount[w][column]);
+                   pos.windowStones(w, column - 1), counts.windowCount[w][column]);
     for (int n = 1; n <= 5; ++n)
         for (int column : {0, 2})
             report("patternCount(" + std::to_string(n) + "," + std::to_string(column) + ")",
-                   pos.patternCount[n][column], counts.patternCount[n][column]);
+                   pos.patterns(n, column - 1), counts.patternCount[n][column]);
     for (int x = 0; x <= ref::size + 1; ++x)
         for (int y = 0; y <= ref::size + 1; ++y)
             report("nearCount(" + std::to_string(x) + "," + std::to_string(y) + ")",
-                   pos.nearCount[x][y], counts.nearCount[x][y]);
+                   pos.neighbours(x, y), counts.nearCount[x][y]);
     return out.str();
 }
 

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CheckWin, NoOpenWindowIsADrawWithEmptyCells) {
     const Position pos = checkerboardBut(3);
     for (int w = 1; w <= windowTotal; ++w) {
-        ASSERT_TRUE(pos.windowCount[w][0] > 0 && pos.windowCount[w][2] > 0) << "window " << w;
+        ASSERT_TRUE(pos.windowStones(w, white) > 0 && pos.windowStones(w, black) > 0) << "window " << w;
     }
     const int x = 1, y = 4;  // the last placed stone of the pattern
     EXPECT_EQ(checkWin(pos, x, y, pos.stone(x, y)), gameDrawn);

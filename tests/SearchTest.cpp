@@ -30,7 +30,7 @@ TEST_F(SearchTest, DepthZeroReturnsTheEvaluationAndChoosesNothing) {
     search.bestX[8] = 99;
     EXPECT_EQ(search.searchA(8, 0), evaluateA(pos, 0));
     EXPECT_EQ(search.bestX[8], 99);
-    EXPECT_EQ(pos.board, before.board);
+    EXPECT_EQ(pos, before);
 }
 
 TEST_F(SearchTest, FullBoardReturnsTheScaledEvaluationWithoutScanning) {

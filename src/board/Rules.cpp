@@ -6,7 +6,7 @@ namespace {
 
 bool anyWindowOpen(const Position& pos) {
     for (int w = 1; w <= windowTotal; ++w) {
-        if (pos.windowCount[w][0] == 0 || pos.windowCount[w][2] == 0) return true;
+        if (pos.windowStones(w, white) == 0 || pos.windowStones(w, black) == 0) return true;
     }
     return false;
 }
@@ -17,7 +17,7 @@ int checkWin(const Position& pos, int x, int y, int c) {
     if (pos.stepNum < 9) return gameRunning;  // nobody has five stones before the ninth
     const auto& list = pos.windows()[x][y];
     for (int k = 1; k <= list[0]; ++k) {
-        if (pos.windowCount[list[k]][c + 1] == 5) return c;
+        if (pos.windowStones(list[k], c) == 5) return c;
     }
     if (!anyWindowOpen(pos)) return gameDrawn;
     if (pos.stepNum >= maxStones) return gameDrawn;

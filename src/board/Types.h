@@ -28,6 +28,13 @@ constexpr int sideToMove(int n) {
     return n % 2 == 0 ? white : black;
 }
 
+// A cell of the board: column x from the left and row y from the top, both 1..15.
+struct Cell {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Cell&) const = default;
+};
+
 constexpr bool isColour(int c) {
     return c == black || c == white;
 }

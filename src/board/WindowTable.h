@@ -17,4 +17,7 @@ CellWindowTable buildWindows();
 // The table, built once on first use and never changed afterwards.
 const CellWindowTable& cellWindows();
 
+// The five cells of window w (1..572), from one end of its line to the other.
+const std::array<Cell, 5>& windowCells(int w);
+
 }  // namespace tarnwick

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "board/Types.h"
+
 namespace tarnwick::brain {
 
 std::string_view trim(std::string_view text);
@@ -24,13 +26,6 @@ Words splitFirstWord(std::string_view text);
 std::optional<int> parseNumber(std::string_view text);
 // Exactly count whole numbers separated by commas, as in "7,7" or "7,7,1".
 std::optional<std::vector<int>> parseNumbers(std::string_view text, std::size_t count);
-
-// A cell in the players' coordinates: column and row from 1 to 15. The managers count from 0.
-struct Cell {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Cell&) const = default;
-};
 
 // The cell at the managers' 0-based column and row, or why there is none.
 std::variant<Cell, std::string> cellAt(int column, int row);

@@ -11,12 +11,6 @@ namespace tarnwick {
 constexpr int boardPictureTwips = 8000;
 constexpr int cellSize = 533;
 
-struct Cell {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Cell&) const = default;
-};
-
 // Where black's first stone goes when nobody chooses it.
 constexpr Cell centreCell{8, 8};
 

@@ -14,10 +14,10 @@ Score evaluateA(const PatternSummary& summary, int stepNum, int depth);
 Score evaluateB(const PatternSummary& summary, int stepNum, int depth);
 
 inline Score evaluateA(const Position& pos, int depth) {
-    return evaluateA(summarize(pos.patternCount), pos.stepNum, depth);
+    return evaluateA(summarize(pos.patternTable()), pos.stepNum, depth);
 }
 inline Score evaluateB(const Position& pos, int depth) {
-    return evaluateB(summarize(pos.patternCount), pos.stepNum, depth);
+    return evaluateB(summarize(pos.patternTable()), pos.stepNum, depth);
 }
 
 }  // namespace tarnwick

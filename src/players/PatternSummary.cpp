@@ -70,7 +70,7 @@ PatternSummary summaryAfter(const Position& pos, const PatternSummary& summary, 
     const auto& list = pos.windows()[x][y];
     const int n = list[0];
     for (int k = 1; k <= n; ++k) {
-        const PatternSummary& change = byColour[pos.windowCode[list[k]]];
+        const PatternSummary& change = byColour[pos.windowCode(list[k])];
         s.baseA += change.baseA;
         s.baseB += change.baseB;
         s.fours += change.fours;

@@ -36,9 +36,10 @@ PatternSummary Search::leaf(const PatternSummary& node, int x, int y, int c, int
 
 template <Search::Evaluation Eval>
 Score Search::negamax(int step, int depth) {
+    if (stopRequested()) return 0;
     ++nodes;
     pos_.stepNum = step;
-    const PatternSummary summary = summarize(pos_.patternCount);
+    const PatternSummary summary = summarize(pos_.patternTable());
     const Score e = Eval(summary, step, depth);
     if (std::abs(e) >= infScore || depth == 0 || step == maxStones) return scaled(depth, e);
 
@@ -56,6 +57,7 @@ Score Search::negamax(int step, int depth) {
                 pos_.addStone(x, y, sigma);
                 child = negamax<Eval>(step + 1, depth - 1);
                 pos_.removeStone(x, y, sigma);
+                if (stopped_) return 0;
             }
             const Score v = sigma * child;
             if (v >= best) {  // the last of equal moves wins
@@ -71,9 +73,10 @@ Score Search::negamax(int step, int depth) {
 
 template <Search::Evaluation Own, Search::Evaluation Model>
 ScorePair Search::knowing(int step, int depth) {
+    if (stopRequested()) return {0, 0};
     ++nodes;
     pos_.stepNum = step;
-    const PatternSummary summary = summarize(pos_.patternCount);
+    const PatternSummary summary = summarize(pos_.patternTable());
     const Score eOwn = Own(summary, step, depth);
     const Score eModel = Model(summary, step, depth);
     if ((std::abs(eOwn) >= infScore && std::abs(eModel) >= infScore) || depth == 0 ||
@@ -99,6 +102,7 @@ ScorePair Search::knowing(int step, int depth) {
                 pos_.addStone(x, y, c);
                 child = knowing<Own, Model>(step + 1, depth - 1);
                 pos_.removeStone(x, y, c);
+                if (stopped_) return {0, 0};
             }
             // The knower chooses by its own value; of equal moves the first stays.
             if (knowerMoves && !ownDone && isBetterFor(c, child.ownScore, bestOwn)) {
@@ -128,19 +132,23 @@ ScorePair Search::knowing(int step, int depth) {
 }
 
 Score Search::searchA(int step, int depth) {
+    stopped_ = false;
     return negamax<evaluateA>(step, depth);
 }
 Score Search::searchB(int step, int depth) {
+    stopped_ = false;
     return negamax<evaluateB>(step, depth);
 }
 
 ScorePair Search::searchAKnowsB(int step, int depth, KnowerSides knower) {
     knower_ = knower;
+    stopped_ = false;
     return knowing<evaluateA, evaluateB>(step, depth);
 }
 
 ScorePair Search::searchBKnowsA(int step, int depth, KnowerSides knower) {
     knower_ = knower;
+    stopped_ = false;
     return knowing<evaluateB, evaluateA>(step, depth);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "board/Position.h"
@@ -48,6 +49,12 @@ public:
         return searchBKnowsA(step, depth, KnowerSides::of(knowerColour));
     }
 
+    // Another thread may end a search early by setting *stop; the search then unwinds at once
+    // and its answer is not to be used. Null (the default) lets every search run to its end.
+    void setStopFlag(const std::atomic<bool>* stop) { stop_ = stop; }
+    // Whether the last search was ended early by the stop flag.
+    bool stopped() const { return stopped_; }
+
     std::array<Integer, maxStones + 1> bestX{};
     std::array<Integer, maxStones + 1> bestY{};
     // Nodes entered since construction; the benchmark's signature.
@@ -62,8 +69,15 @@ private:
     template <Evaluation Own, Evaluation Model>
     ScorePair knowing(int step, int depth);
 
+    bool stopRequested() {
+        if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) stopped_ = true;
+        return stopped_;
+    }
+
     Position& pos_;
     KnowerSides knower_;
+    const std::atomic<bool>* stop_ = nullptr;
+    bool stopped_ = false;
 };
 
 }  // namespace tarnwick
