@@ -10,5 +10,6 @@ void addMoveCommand(CLI::App& app);
 void addGameCommand(CLI::App& app);
 void addBenchCommand(CLI::App& app);
 void addTournamentCommands(CLI::App& app);
+void addReportCommand(CLI::App& app);
 
 }  // namespace tarnwick::cli

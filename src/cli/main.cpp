@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     addGameCommand(app);
     addBenchCommand(app);
     addTournamentCommands(app);
+    addReportCommand(app);
     const auto isCommand = [&app](const std::string& name) {
         for (const auto* command : app.get_subcommands({})) {
             if (command->get_name() == name) return true;
