@@ -141,7 +141,7 @@ void MainForm::buildMenu() {
                                                   {"five_thousand", 5000},
                                                   {"ten_thousand", 10000}};
     for (const auto& [name, games] : counts) {
-        item(random, name, QString::number(games), [this, games] { runRandomTest(games); });
+        item(random, name, QString::number(games), [this, games = games] { runRandomTest(games); });
     }
     item(testsuit, "fromFiletest", "fromFile", [this] { runFileTest(); });
 
