@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "records/GameRecord.h"
+#include "records/InputFile.h"
 
 namespace tarnwick {
 namespace {
@@ -144,6 +145,24 @@ TEST_F(RecordFileTest, AFailedSaveKeepsTheEarlierFile) {
     std::filesystem::create_directories(taken / "inside");
     EXPECT_TRUE(writeRecordFile(taken, {}));
     EXPECT_TRUE(std::filesystem::is_directory(taken / "inside"));
+}
+
+TEST_F(RecordFileTest, ARecordPastOneMebibyteIsRefusedUnread) {
+    const GameRecord record{{{1, 8, 8}}, -1};
+    const std::string text = formatRecord(record);
+    // Whatever follows the user colour is never read, so padding keeps the record valid.
+    const auto padded = [&](std::size_t size) {
+        const auto path = dir / "padded.txt";
+        std::ofstream(path, std::ios::binary) << text << std::string(size - text.size(), ' ');
+        return path;
+    };
+    EXPECT_EQ(std::get<GameRecord>(readRecordFile(padded(maxRecordFileBytes))), record);
+
+    const auto read = readRecordFile(padded(maxRecordFileBytes + 1));
+    ASSERT_TRUE(std::holds_alternative<RecordError>(read));
+    EXPECT_EQ(std::get<RecordError>(read).kind, RecordError::Kind::tooLarge);
+    EXPECT_NE(std::get<RecordError>(read).message.find("larger than 1 MiB"), std::string::npos)
+        << std::get<RecordError>(read).message;
 }
 
 TEST_F(RecordFileTest, AMissingFileIsRefused) {

@@ -42,6 +42,24 @@ TEST(TournamentLines, FrameLinesBeginWithTheFileName) {
               "A-K-B(3):B(3) , B(3):A-K-B(3) , A(3):B-K-A(3) , B-K-A(3):A(3)");
 }
 
+TEST(TournamentLines, AFileNameCannotBreakALine) {
+    // A file chosen in a dialog may have line ends in its name.
+    const std::string name = "a\r\n 0 , 0\n";
+    const std::string shown = "a\\r\\n 0 , 0\\n";
+    const std::string lines[] = {
+        startLine(name, "09:05:01"),
+        headerLine(name),
+        cycleLine(name, scoresWith({true, 35}, {true, 42})),
+        skipLine(name, "the file cannot be read\r\n"),
+        endTimeLine(name, "23:59:59"),
+        usedTimeLine(name, 2.5f),
+    };
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(line.starts_with(shown)) << line;
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+    }
+}
+
 TEST(TournamentLines, HeaderNamesThePairingsInPlayingOrder) {
     std::size_t at = 0;
     for (const Pairing& pairing : pairings) {

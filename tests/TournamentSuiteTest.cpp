@@ -4,6 +4,7 @@
 
 #include "TournamentFixture.h"
 #include "tournament/Pairings.h"
+#include "tournament/SuiteList.h"
 
 namespace tarnwick {
 namespace {
@@ -131,6 +132,28 @@ TEST_F(TournamentSuite, ARefusedPositionIsSkippedWithOneMessageAndALine) {
     }
 }
 
+TEST_F(TournamentSuite, APathWithAControlCharacterIsSkippedAndForgesNoLine) {
+    const auto good = record("good.txt", blackToFinishFour());
+    // A quoted path may hold line ends; written as it is, it would add a cycle line and a
+    // counts line of its own making.
+    const std::string forged = good + "\r\n " + repeated("A 9 ", 14) + "\r\n 9 ,";
+    const std::string escaped = good + "\\r\\n " + repeated("A 9 ", 14) + "\\r\\n 9 ,";
+    const auto suite =
+        writeText(scratch.path() / "testsuit.txt",
+                  "3\r\n\"" + forged + "\"\r\n\"tab\there.txt\"\r\n" + good + "\r\n");
+    ASSERT_TRUE(fileTest(t.game, suite, options()));
+
+    const auto lines = linesOf(results);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[2], escaped + " skipped: its path holds a control character");
+    EXPECT_EQ(lines[3], "tab\\there.txt skipped: its path holds a control character");
+    expectScoredBy(lines[4], good, black, 9);
+    EXPECT_EQ(lines[5], " 1 , 0 , 1 , 0 , 1 , 0 , 1 , 0 , 1 , 0 , 1 , 0 , 1 , 0 ");
+    ASSERT_EQ(t.view.messages.size(), 2u);
+    EXPECT_EQ(t.view.messages[0].text,
+              "The position " + escaped + " is skipped: its path holds a control character");
+}
+
 TEST_F(TournamentSuite, AListThatCannotBeUsedStopsBeforeAnything) {
     const auto good = record("good.txt", blackToFinishFour());
     const struct {
@@ -141,6 +164,8 @@ TEST_F(TournamentSuite, AListThatCannotBeUsedStopsBeforeAnything) {
         {"missing", "", "cannot be read"},
         {"short", "3\r\n" + good + "\r\n" + good + "\r\n", "names 3 positions but holds only 2"},
         {"no count", good + "\r\n", "number of positions"},
+        {"too large", "1\r\n" + good + "\r\n" + std::string(maxSuiteListBytes, ' '),
+         "is larger than 8 MiB"},
     };
     for (const auto& c : cases) {
         RecordingView view;

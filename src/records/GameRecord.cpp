@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "records/FieldReader.h"
+#include "records/InputFile.h"
+#include "records/Quoting.h"
 
 namespace tarnwick {
 
@@ -139,26 +141,27 @@ RecordReadResult parseRecord(const std::string& text) {
 }
 
 RecordReadResult readRecordFile(const std::filesystem::path& path) {
-    std::error_code ignored;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path, ignored)) {
-        return refuse(RecordError::Kind::cannotOpen,
-                      "the file " + path.string() + " cannot be opened for reading");
+    auto read = readInputFile(path, maxRecordFileBytes);
+    if (const auto* text = std::get_if<std::string>(&read)) return parseRecord(*text);
+    const std::string file = "the file " + printableName(path.string());
+    switch (std::get<InputFileError>(read)) {
+        case InputFileError::tooLarge:
+            return refuse(RecordError::Kind::tooLarge, file + " is larger than " +
+                                                           byteCountText(maxRecordFileBytes) +
+                                                           ", far more than a game record holds");
+        case InputFileError::cannotRead:
+            return refuse(RecordError::Kind::cannotOpen, file + " cannot be read");
+        case InputFileError::cannotOpen:
+            break;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        return refuse(RecordError::Kind::cannotOpen,
-                      "the file " + path.string() + " cannot be read");
-    }
-    return parseRecord(text.str());
+    return refuse(RecordError::Kind::cannotOpen, file + " cannot be opened for reading");
 }
 
 std::optional<RecordError> writeRecordFile(const std::filesystem::path& path,
                                            const GameRecord& record) {
     const auto cannotWrite = [&](const std::string& why) {
         return refuse(RecordError::Kind::cannotWrite,
-                      "the game cannot be saved to " + path.string() + ": " + why);
+                      "the game cannot be saved to " + printableName(path.string()) + ": " + why);
     };
     std::random_device seed;
     auto temporary = path;

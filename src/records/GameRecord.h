@@ -30,6 +30,7 @@ struct GameRecord {
 struct RecordError {
     enum class Kind {
         cannotOpen,
+        tooLarge,
         unsuitableBoard,
         endsEarly,
         notANumber,

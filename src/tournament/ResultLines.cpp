@@ -6,19 +6,20 @@
 #include <ctime>
 
 #include "records/GameRecord.h"
+#include "records/Quoting.h"
 
 namespace tarnwick {
 
 std::string startLine(std::string_view fileName, std::string_view timeOfDay) {
-    return std::string(fileName) + "start Time: " + std::string(timeOfDay);
+    return printableName(fileName) + "start Time: " + std::string(timeOfDay);
 }
 
 std::string headerLine(std::string_view fileName) {
-    return std::string(fileName) + std::string(pairingHeader);
+    return printableName(fileName) + std::string(pairingHeader);
 }
 
 std::string cycleLine(std::string_view fileName, const CycleScores& scores) {
-    std::string line(fileName);
+    std::string line = printableName(fileName);
     line += ' ';
     for (const GameScore& score : scores) {
         line += score.letter();
@@ -28,7 +29,7 @@ std::string cycleLine(std::string_view fileName, const CycleScores& scores) {
 }
 
 std::string skipLine(std::string_view fileName, std::string_view reason) {
-    return std::string(fileName) + " skipped: " + std::string(reason);
+    return printableName(fileName) + " skipped: " + printableName(reason);
 }
 
 std::string countsLine(const WinCounts& winsOfA) {
@@ -41,11 +42,11 @@ std::string countsLine(const WinCounts& winsOfA) {
 }
 
 std::string endTimeLine(std::string_view fileName, std::string_view timeOfDay) {
-    return std::string(fileName) + "End Time: " + std::string(timeOfDay);
+    return printableName(fileName) + "End Time: " + std::string(timeOfDay);
 }
 
 std::string usedTimeLine(std::string_view fileName, float seconds) {
-    return std::string(fileName) + "Used Time (second): " + secondsText(seconds);
+    return printableName(fileName) + "Used Time (second): " + secondsText(seconds);
 }
 
 std::string secondsText(float seconds) {

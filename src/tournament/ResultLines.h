@@ -10,7 +10,8 @@
 namespace tarnwick {
 
 // The lines of the results file, without their line ends. Numbers are in print format; every
-// line but the counts line begins with the file name the game holds at that moment.
+// line but the counts line begins with the file name the game holds at that moment, its
+// control bytes escaped, so that no name can end a line early or add lines of its own.
 using WinCounts = std::array<int, pairingCount>;
 
 std::string startLine(std::string_view fileName, std::string_view timeOfDay);

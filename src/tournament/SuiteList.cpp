@@ -1,31 +1,35 @@
 #include "tournament/SuiteList.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "records/FieldReader.h"
+#include "records/InputFile.h"
+#include "records/Quoting.h"
 
 namespace tarnwick {
 
-std::variant<std::vector<std::string>, SuiteListError> readSuiteList(
-    const std::filesystem::path& list) {
-    const std::string name = "The test suite list " + list.string();
-    std::ifstream file(list, std::ios::binary);
-    std::ostringstream text;
-    if (file) text << file.rdbuf();
-    if (!file || file.bad()) return SuiteListError{name + " cannot be read."};
+SuiteListRead readSuiteList(const std::filesystem::path& list) {
+    const std::string name = "The test suite list " + printableName(list.string());
+    auto read = readInputFile(list, maxSuiteListBytes);
+    if (const auto* text = std::get_if<std::string>(&read)) return parseSuiteList(*text, name);
+    if (std::get<InputFileError>(read) == InputFileError::tooLarge) {
+        return SuiteListError{name + " is larger than " + byteCountText(maxSuiteListBytes) +
+                              ", far more than the paths of 32767 positions need."};
+    }
+    return SuiteListError{name + " cannot be read."};
+}
 
-    const std::string content = text.str();
-    FieldReader fields(content);
+SuiteListRead parseSuiteList(std::string_view text, const std::string& listName) {
+    FieldReader fields(text);
     const auto countField = fields.numberField();
     const auto count = countField ? parseInteger16(*countField) : std::nullopt;
-    if (!count) return SuiteListError{name + " does not begin with the number of positions."};
+    if (!count) {
+        return SuiteListError{listName + " does not begin with the number of positions."};
+    }
 
     std::vector<std::string> paths;
     while (static_cast<int>(paths.size()) < *count) {
         auto path = fields.textField();
         if (!path) {
-            return SuiteListError{name + " names " + std::to_string(*count) +
+            return SuiteListError{listName + " names " + std::to_string(*count) +
                                   " positions but holds only " + std::to_string(paths.size()) +
                                   " paths."};
         }

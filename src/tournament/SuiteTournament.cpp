@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/PlayablePosition.h"
+#include "records/Quoting.h"
 #include "tournament/CycleRunner.h"
 #include "tournament/ResultsLog.h"
 #include "tournament/SuiteList.h"
@@ -17,10 +18,13 @@ void showMessage(Game& game, const std::string& text) {
     game.view().showMessage(text, MessageButtons::ok, MessageTitle::application);
 }
 
-// Why the record at path gives no position to play from, if it does not: the record reader
-// refuses it; a stone has no colour and would stop each of the fourteen replays with a
-// message; or the game is already decided by a five or a full board.
+// Why the record at path gives no position to play from, if it does not: its path holds a
+// control byte, which no list of paths needs and which would break the results line that
+// begins with it; the record reader refuses it; a stone has no colour and would stop each of
+// the fourteen replays with a message; or the game is already decided by a five or a full
+// board.
 std::optional<std::string> unplayable(const std::string& path) {
+    if (holdsControlByte(path)) return "its path holds a control character";
     const RecordReadResult read = readRecordFile(path);
     if (const auto* error = std::get_if<RecordError>(&read)) return error->message;
     Position position;
@@ -77,7 +81,8 @@ bool fileTest(Game& game, const std::filesystem::path& list, const TournamentOpt
         const std::string& path = source.path(position);
         game.showFileName(path);
         if (result.scores) return log.addCycle(path, *result.scores);
-        showMessage(game, "The position " + path + " is skipped: " + result.skipReason);
+        showMessage(game,
+                    "The position " + printableName(path) + " is skipped: " + result.skipReason);
         return log.addSkip(path, result.skipReason);
     };
     CycleRunner runner(game, options.jobs, options.observer);
