@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TournamentFixture.h"
+#include "tournament/ResultLines.h"
 
 namespace tarnwick {
 namespace {
@@ -80,6 +81,41 @@ TEST_F(TournamentCli, HelpDescribesEachCommand) {
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_NE(run.out.find("--results"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("--jobs"), std::string::npos) << run.out;
+    }
+}
+
+TEST_F(TournamentCli, AResultsFileThatCannotGrowKeepsOnlyWholeLines) {
+    writeText(in("no-positions.txt"), "0\r\n");
+    const std::string earlier = repeated("an earlier line\r\n", 40);
+    const std::size_t startLines = startLine("", "00:00:00").size() + headerLine("").size() + 4;
+    const struct {
+        const char* name;
+        const char* arguments;
+        std::size_t room;       // the bytes the file may grow by
+        std::size_t linesKept;  // the run's lines before those that did not fit
+    } cases[] = {
+        {"in the start lines", "tournament --cycles 0", startLines - 100, 0},
+        {"in a cycle line", "tournament --cycles 1 --seed 53", startLines + 30, 2},
+        {"in the end lines", "testsuite no-positions.txt", startLines + 20, 2},
+    };
+    for (const auto& c : cases) {
+        writeText(in("result.txt"), earlier);
+        // The file size limit stands in for a full disk: the write fails part way.
+        const auto run = runCommand("cd '" + scratch.path().string() + "' && prlimit --fsize=" +
+                                        std::to_string(earlier.size() + c.room) + " " +
+                                        TARNWICK_CLI + " " + c.arguments,
+                                    scratch.path());
+        EXPECT_EQ(run.status, 1) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find("result.txt cannot be written"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("left as it was before these lines"), std::string::npos) << run.err;
+        EXPECT_TRUE(slurp(in("result.txt")).starts_with(earlier)) << c.name;
+        EXPECT_EQ(linesOf(in("result.txt")).size(), 40 + c.linesKept) << c.name;
+
+        // The next run's lines begin on lines of their own.
+        ASSERT_EQ(cli("tournament --cycles 0").status, 0) << c.name;
+        const auto lines = linesOf(in("result.txt"));
+        ASSERT_EQ(lines.size(), 40 + c.linesKept + 5) << c.name;
+        EXPECT_TRUE(isStartLine(lines[40 + c.linesKept])) << c.name << ": " << lines[40];
     }
 }
 

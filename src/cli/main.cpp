@@ -1,11 +1,16 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
+#include <new>
 
 #include "cli/CliError.h"
 #include "cli/Commands.h"
 
 int main(int argc, char** argv) {
     using namespace tarnwick::cli;
+    // A results file past the size limit fails to be written, which the run reports, instead
+    // of ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"tarnwick-cli: Tarnwick's game logic for analysis and headless tournaments"};
     app.require_subcommand(1);
     addMoveCommand(app);
@@ -38,6 +43,9 @@ int main(int argc, char** argv) {
         return 2;
     } catch (const RunError& e) {
         std::cerr << "tarnwick-cli: " << e.what() << '\n';
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "tarnwick-cli: out of memory\n";
         return 1;
     }
     return 0;

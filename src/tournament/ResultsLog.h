@@ -13,7 +13,8 @@ namespace tarnwick {
 
 // The results file of one run, always appended to. Each batch of lines is opened, written and
 // closed at once, so that every finished line is on disk before the next one is played. A
-// file that cannot be written is reported through the view; every call returns false then.
+// batch that cannot be written whole is taken out of the file again and reported through the
+// view; every call returns false from then on.
 class ResultsLog {
 public:
     ResultsLog(std::filesystem::path path, GameView& view);
