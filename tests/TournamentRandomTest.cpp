@@ -164,12 +164,29 @@ TEST_F(TournamentRandom, AResultsFileThatCannotBeWrittenStopsTheRun) {
     EXPECT_EQ(t.game.state().stepNum(), 1) << "a game was played";
 }
 
-TEST_F(TournamentRandom, AnOpeningsFolderThatCannotBeMadeStopsTheRun) {
-    TournamentOptions o = options();
-    o.openingsDir = writeText(scratch.path() / "a-file", "x");
-    EXPECT_FALSE(randomTest(t.game, 1, o));
-    EXPECT_EQ(t.view.messages.size(), 1u);
-    EXPECT_FALSE(std::filesystem::exists(results));
+TEST_F(TournamentRandom, AnOpeningsFolderThatCannotBeUsedStopsBeforeAnyGame) {
+    const struct {
+        const char* name;
+        std::filesystem::path folder;
+        const char* says;
+    } cases[] = {
+        {"a file in its place", writeText(scratch.path() / "a-file", "x"), "cannot be made"},
+        // Not even the superuser can make files there.
+        {"a read-only file system", "/proc/self", "cannot be written"},
+    };
+    for (const auto& c : cases) {
+        TournamentGame fresh;
+        TournamentOptions o = options();
+        o.openingsDir = c.folder;
+        EXPECT_FALSE(randomTest(fresh.game, 1, o)) << c.name;
+        ASSERT_EQ(fresh.view.messages.size(), 1u) << c.name;
+        EXPECT_NE(
+            fresh.view.messages[0].text.find(c.folder.string() + " for the openings " + c.says),
+            std::string::npos)
+            << fresh.view.messages[0].text;
+        EXPECT_FALSE(std::filesystem::exists(results)) << c.name;
+        EXPECT_EQ(fresh.game.state().stepNum(), 1) << c.name << ": a game was played";
+    }
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "records/Quoting.h"
 #include "tournament/CycleRunner.h"
 #include "tournament/RandomOpenings.h"
 #include "tournament/ResultsLog.h"
@@ -22,13 +27,36 @@ void showError(Game& game, const std::string& text) {
     game.view().showMessage(text, MessageButtons::ok, MessageTitle::application);
 }
 
+// Whether a file can be made and written in the folder, tried with a file of its own that is
+// removed again; the reason when not.
+std::optional<std::string> whyNotWritable(const std::filesystem::path& folder) {
+    const auto probe = folder / (".write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return std::error_code(errno, std::generic_category()).message();
+    const bool written = ::write(fd, "\r\n", 2) == 2;
+    const int error = written ? 0 : errno;
+    const bool closed = ::close(fd) == 0;
+    ::unlink(probe.c_str());
+    if (written && closed) return std::nullopt;
+    return std::error_code(error ? error : EIO, std::generic_category()).message();
+}
+
+// Makes the folder if need be and makes sure the openings can be saved in it, so that a
+// folder that cannot take them stops the run before the first game, not after the first
+// cycle.
 bool prepareOpeningsFolder(Game& game, const std::filesystem::path& folder) {
+    const std::string name = "The folder " + printableName(folder.string()) + " for the openings";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!error) return true;
-    showError(game, "The folder " + folder.string() +
-                        " for the openings cannot be made: " + error.message());
-    return false;
+    if (error) {
+        showError(game, name + " cannot be made: " + error.message());
+        return false;
+    }
+    if (const auto why = whyNotWritable(folder)) {
+        showError(game, name + " cannot be written: " + *why);
+        return false;
+    }
+    return true;
 }
 
 bool saveOpening(Game& game, const std::filesystem::path& folder, int cycle,
