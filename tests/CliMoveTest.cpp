@@ -123,7 +123,22 @@ TEST_F(CliMoveTest, BenchNodeCountIsTheSearchSignature) {
     const auto got = cli("bench");
     ASSERT_EQ(got.status, 0) << got.err;
     // Any change in what the searches visit changes this count.
-    EXPECT_NE(got.out.find("nodes 2711940\n"), std::string::npos) << got.out;
+    EXPECT_NE(got.out.find("nodes 441031\n"), std::string::npos) << got.out;
+}
+
+TEST_F(CliMoveTest, BenchComparesWithTheFullWidthSearch) {
+    const auto got = cli("bench --compare --depth 2");
+    ASSERT_EQ(got.status, 0) << got.err;
+    EXPECT_NE(got.out.find("depth 2, 7 positions"), std::string::npos) << got.out;
+    // The full-width search's own signature, and the fast one's, in the totals row.
+    const auto all = got.out.find("\nall ");
+    ASSERT_NE(all, std::string::npos) << got.out;
+    std::istringstream row(got.out.substr(all + 5));
+    std::uint64_t fastNodes = 0, referenceNodes = 0;
+    double fastSeconds = 0;
+    row >> fastNodes >> fastSeconds >> referenceNodes;
+    EXPECT_EQ(referenceNodes, 37372u) << got.out;
+    EXPECT_LT(fastNodes, referenceNodes) << got.out;
 }
 
 TEST_F(CliMoveTest, EveryCommandHasHelp) {

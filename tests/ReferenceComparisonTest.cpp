@@ -18,31 +18,17 @@
 #include "board/Rules.h"
 #include "players/Evaluation.h"
 #include "players/Player.h"
+#include "players/ReferenceSearch.h"
 #include "players/Search.h"
 #include "reference/ReferenceEngine.h"
+#include "support/SearchPositions.h"
 
 namespace tarnwick {
 namespace {
 
 namespace ref = reference;
 using Value = ref::Value;
-
-struct Stone {
-    int x, y, c;
-};
-using Stones = std::vector<Stone>;
-
-// std::mt19937 is specified to the bit; the standard distributions are not, so the draws are
-// made here and the positions are the same with every standard library.
-class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : engine_(seed) {}
-    int below(int n) { return static_cast<int>(engine_() % static_cast<std::uint32_t>(n)); }
-    int between(int low, int high) { return low + below(high - low + 1); }
-
-private:
-    std::mt19937 engine_;
-};
+using namespace testing;
 
 // A test name from parts, without the dashes of the players' names.
 template <typename... Parts>
@@ -75,93 +61,11 @@ bool longChecks() {
     return flag != nullptr && std::string(flag) == "1";
 }
 
-Position positionOf(const Stones& stones) {
-    Position pos;
-    for (const Stone& s : stones) pos.addStone(s.x, s.y, s.c);
-    pos.stepNum = static_cast<int>(stones.size());
-    return pos;
-}
-
 ref::Board boardOf(const Stones& stones) {
     ref::Board board;
     for (const Stone& s : stones) board.cell[s.x][s.y] = s.c;
     board.stepNum = static_cast<int>(stones.size());
     return board;
-}
-
-std::string describe(const Stones& stones) {
-    const ref::Board board = boardOf(stones);
-    std::ostringstream out;
-    out << stones.size() << " stones, " << (stones.size() % 2 == 0 ? "black" : "white")
-        << " to move (x across, y down; X black, O white):\n";
-    for (int y = 1; y <= ref::size; ++y) {
-        out << (y < 10 ? " " : "") << y << ' ';
-        for (int x = 1; x <= ref::size; ++x) out << ".XO"[(3 + board.cell[x][y]) % 3];
-        out << '\n';
-    }
-    return out.str();
-}
-
-// The stones of a diagram ('X' black, 'O' white, anything else empty) whose top-left character
-// lies on (left, top).
-Stones fromDiagram(int left, int top, const std::vector<std::string>& rows) {
-    Stones stones;
-    for (int dy = 0; dy < static_cast<int>(rows.size()); ++dy)
-        for (int dx = 0; dx < static_cast<int>(rows[dy].size()); ++dx)
-            if (rows[dy][dx] == 'X' || rows[dy][dx] == 'O')
-                stones.push_back({left + dx, top + dy, rows[dy][dx] == 'X' ? black : white});
-    return stones;
-}
-
-// A full board without a five: colours in diagonal bands two cells wide; then stones are lifted
-// so that the given number of cells stay empty.
-Stones nearlyFullBoard(int emptyCells) {
-    Stones stones;
-    const std::array<ref::Cell, 3> holes{{{8, 8}, {3, 12}, {12, 4}}};
-    for (int x = 1; x <= ref::size; ++x)
-        for (int y = 1; y <= ref::size; ++y) {
-            bool hole = false;
-            for (int i = 0; i < emptyCells; ++i) hole |= holes[i].x == x && holes[i].y == y;
-            if (!hole) stones.push_back({x, y, (x + 2 * y) % 4 < 2 ? black : white});
-        }
-    return stones;
-}
-
-// Where the stones of a random game gather: the centre, the corners and the middles of the edges.
-constexpr std::array<ref::Cell, 9> anchors{
-    {{8, 8}, {1, 1}, {15, 1}, {1, 15}, {15, 15}, {8, 1}, {1, 8}, {15, 8}, {8, 15}}};
-
-// A random legal game of count stones, black first, gathered around the centre (half of the
-// games) or an edge or a corner, densely enough to hold threes and fours; none holds a five.
-Stones randomGame(Dice& dice, int count) {
-    for (;;) {
-        const ref::Cell anchor = dice.below(2) == 0 ? anchors[0] : anchors[dice.between(1, 8)];
-        int spread = 1;
-        while ((2 * spread + 1) * (2 * spread + 1) < 2 * count + 4) ++spread;
-        // Only a quarter of the square around a corner lies on the board, half of it at an edge.
-        if (anchor.x != 8 && anchor.y != 8)
-            spread = spread * 2;
-        else if (anchor.x != 8 || anchor.y != 8)
-            spread = spread * 3 / 2;
-        ref::Board board;
-        Stones stones;
-        while (static_cast<int>(stones.size()) < count) {
-            const int x = anchor.x + dice.between(-spread, spread);
-            const int y = anchor.y + dice.between(-spread, spread);
-            if (!onBoard(x, y) || board.cell[x][y] != 0) continue;
-            const int c = stones.size() % 2 == 0 ? black : white;
-            board.cell[x][y] = c;
-            stones.push_back({x, y, c});
-        }
-        if (!board.holdsFive()) return stones;
-    }
-}
-
-std::vector<Stones> randomGames(std::uint32_t seed, int count, int maxStones) {
-    Dice dice(seed);
-    std::vector<Stones> games;
-    for (int i = 0; i < count; ++i) games.push_back(randomGame(dice, dice.between(1, maxStones)));
-    return games;
 }
 
 // Every difference between the engine's tables and a recount of the reference board, empty
@@ -236,9 +140,9 @@ Outcome referenceOutcome(const Stones& stones, PlayerKind kind, int depth, Playe
     return out;
 }
 
-// The engine's search run directly, as the driver runs it.
+// The library's full-width search run directly, with the tables it leaves behind.
 Outcome engineOutcome(Position& pos, PlayerKind kind, int depth, PlayerKind opponent) {
-    Search search(pos);
+    ReferenceSearch search(pos);
     const int root = pos.stepNum;
     const int toMove = root % 2 == 0 ? black : white;
     const KnowerSides knower{toMove == black || opponent == kind,
@@ -271,10 +175,6 @@ Outcome engineOutcome(Position& pos, PlayerKind kind, int depth, PlayerKind oppo
     return out;
 }
 
-bool isKnowing(PlayerKind kind) {
-    return kind == PlayerKind::aKnowsB || kind == PlayerKind::bKnowsA;
-}
-
 // Compares the move driver's choice and the search's results and side effects with the
 // reference; empty when they agree.
 std::string searchDifferences(const Stones& stones, PlayerKind kind, int depth,
@@ -288,6 +188,9 @@ std::string searchDifferences(const Stones& stones, PlayerKind kind, int depth,
     if (choice.x != expected.x || choice.y != expected.y || choice.score != expected.score)
         out << "chooseMove: engine (" << choice.x << "," << choice.y << ") score " << choice.score
             << ", reference (" << expected.x << "," << expected.y << ") score " << expected.score
+            << '\n';
+    if (isKnowing(kind) && choice.modelScore != expected.model)
+        out << "chooseMove: model score " << choice.modelScore << ", reference " << expected.model
             << '\n';
     if (pos.stepNum != static_cast<int>(stones.size()))
         out << "chooseMove left stepNum at " << pos.stepNum << '\n';
@@ -609,38 +512,6 @@ INSTANTIATE_TEST_SUITE_P(ReferenceEndgame, EndgameSearch, ::testing::ValuesIn(co
 
 // ---------------------------------------------------------------------------------------------
 // Hand-made positions where the early stops, the four tests and the tie-breaks decide.
-
-struct Handmade {
-    const char* name;
-    Stones stones;
-};
-
-std::vector<Handmade> handmadePositions() {
-    return {
-        {"closed black four, black to move", fromDiagram(4, 6, {"OXXXX.", ".O.O", "..O"})},
-        {"open black four, black to move", fromDiagram(4, 6, {".XXXX.", "", "O.O.O.O"})},
-        {"black four on the edge, black to move", fromDiagram(1, 1, {"XXXX.", "OOO.O"})},
-        {"white four, black to move must block", fromDiagram(5, 5, {"XOOOO.", "..X", "X....X"})},
-        {"white four, white to move", fromDiagram(5, 5, {"XOOOO.", "..X..X", "X.X"})},
-        {"both sides with fours, black to move", fromDiagram(3, 4, {"OXXXX.", "", "XOOOO."})},
-        {"both sides with fours, white to move", fromDiagram(3, 4, {"OXXXX.", "", "XOOOO.", ".X"})},
-        {"black open three, black to move", fromDiagram(5, 7, {"..XXX..", "", "..O.O", "...O"})},
-        {"black open three and a closed four, black to move",
-         fromDiagram(2, 3, {"...XXX..", "", ".OXXXX.", "", "O.O.O.O", "...O.O"})},
-        {"white open three and a closed four, white to move",
-         fromDiagram(2, 3, {"...OOO..", "", ".XOOOO.", "", "X.X.X.X", "...X.X", "X"})},
-        {"both open threes, white to move", fromDiagram(4, 4, {".XXX.", "", ".OOO.", "", "X"})},
-        {"black split four makes six", fromDiagram(3, 9, {"XXX.XX", "", "O.O.O.O", "", "O"})},
-        {"black nine with a gap makes five fives",
-         fromDiagram(3, 3, {"XXXX.XXXX", "O.O.O.O.O", "O.O.O"})},
-        {"one stone: every reply ties", {{8, 8, black}}},
-        {"two stones side by side", fromDiagram(7, 8, {"XO"})},
-        {"symmetric corner", fromDiagram(1, 1, {"XO", "OX"})},
-        {"224 stones, black to move", nearlyFullBoard(1)},
-        {"223 stones, white to move", nearlyFullBoard(2)},
-        {"222 stones, black to move", nearlyFullBoard(3)},
-    };
-}
 
 TEST(ReferenceComparison, HandmadePositionsAreLegal) {
     for (const Handmade& h : handmadePositions()) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 #include "players/Evaluation.h"
 #include "players/Player.h"
+#include "players/ReferenceSearch.h"
 #include "support/Stones.h"
 
 namespace tarnwick {
@@ -14,6 +16,8 @@ using testing::Stone;
 class SearchTest : public ::testing::Test {
 protected:
     void place(const std::vector<Stone>& stones) { pos = testing::place(stones); }
+
+    MoveChoice answer(PlayerKind kind, int depth) { return chooseMove(search, pos, kind, depth); }
 
     Position pos;
     Search search{pos};
@@ -27,9 +31,9 @@ const std::vector<Stone> blackClosedFour{{8, 8, 1},  {7, 8, -1},  {9, 8, 1},  {1
 TEST_F(SearchTest, DepthZeroReturnsTheEvaluationAndChoosesNothing) {
     place(blackClosedFour);
     const Position before = pos;
-    search.bestX[8] = 99;
-    EXPECT_EQ(search.searchA(8, 0), evaluateA(pos, 0));
-    EXPECT_EQ(search.bestX[8], 99);
+    const MoveChoice choice = answer(PlayerKind::computerA, 0);
+    EXPECT_EQ(choice.score, evaluateA(pos, 0));
+    EXPECT_FALSE(choice.found());
     EXPECT_EQ(pos, before);
 }
 
@@ -42,24 +46,27 @@ TEST_F(SearchTest, FullBoardReturnsTheScaledEvaluationWithoutScanning) {
     }
     pos.stepNum = 225;
     const Score e = evaluateB(pos, 2);
-    EXPECT_EQ(search.searchB(225, 2), 3 * e);
+    const MoveChoice choice = answer(PlayerKind::computerB, 2);
+    EXPECT_EQ(choice.score, 3 * e);
+    EXPECT_FALSE(choice.found());
     EXPECT_EQ(search.nodes, 1u);
 }
 
 TEST_F(SearchTest, TheEmptyBoardHasNoCandidate) {
-    EXPECT_EQ(search.searchA(0, 2), -2147483647);
-    const MoveChoice choice = chooseMove(search, pos, PlayerKind::computerB, 2);
-    EXPECT_FALSE(choice.found());
+    for (auto kind : {PlayerKind::computerA, PlayerKind::aKnowsB}) {
+        const MoveChoice choice = answer(kind, 2);
+        EXPECT_EQ(choice.score, -2147483647) << playerName(kind);
+        EXPECT_FALSE(choice.found()) << playerName(kind);
+    }
 }
 
 TEST_F(SearchTest, CompletingTheFourStopsTheRootAtOnce) {
     place(blackClosedFour);
-    const Score score = search.searchA(8, 2);
-    EXPECT_EQ(search.bestX[8], 12);
-    EXPECT_EQ(search.bestY[8], 8);
+    const MoveChoice choice = answer(PlayerKind::computerA, 2);
+    EXPECT_EQ(std::make_pair(choice.x, choice.y), std::make_pair(12, 8));
     pos.addStone(12, 8, black);
     pos.stepNum = 9;
-    EXPECT_EQ(score, 2 * evaluateA(pos, 1));
+    EXPECT_EQ(choice.score, 2 * evaluateA(pos, 1));
 }
 
 // Black to move with an open four (8..11, 8); white's stones lie in the corners.
@@ -70,7 +77,7 @@ TEST_F(SearchTest, AnOpenFourTakesTheFirstCompletingCellInScanOrder) {
     place(blackOpenFour);
     for (auto kind :
          {PlayerKind::computerA, PlayerKind::computerB, PlayerKind::aKnowsB, PlayerKind::bKnowsA}) {
-        const MoveChoice choice = chooseMove(search, pos, kind, 2);
+        const MoveChoice choice = answer(kind, 2);
         EXPECT_EQ(std::make_pair(choice.x, choice.y), std::make_pair(7, 8)) << playerName(kind);
         EXPECT_GE(choice.score, infScore) << playerName(kind);
     }
@@ -81,7 +88,7 @@ TEST_F(SearchTest, AWinThatCannotBeStoppedEndsTheScanAtTheFirstCandidate) {
     // order, (1, 2) beside white's corner stone, already reaches the five's level.
     place(blackOpenFour);
     for (auto kind : {PlayerKind::computerA, PlayerKind::aKnowsB}) {
-        const MoveChoice choice = chooseMove(search, pos, kind, 3);
+        const MoveChoice choice = answer(kind, 3);
         EXPECT_EQ(std::make_pair(choice.x, choice.y), std::make_pair(1, 2)) << playerName(kind);
         EXPECT_GE(choice.score, infScore);
     }
@@ -91,7 +98,7 @@ TEST_F(SearchTest, ChooseMoveRestoresStepNumAndThePosition) {
     place(blackClosedFour);
     const Position before = pos;
     for (auto kind : {PlayerKind::computerA, PlayerKind::bKnowsA}) {
-        chooseMove(search, pos, kind, 2);
+        answer(kind, 2);
         EXPECT_EQ(pos, before);
     }
 }
@@ -100,8 +107,8 @@ TEST_F(SearchTest, EqualMovesKeepTheLastInThePlainSearchAndTheFirstWhenKnowing) 
     // A lone centre stone: white's replies are symmetric, so the equal values fall on
     // mirrored cells; the plain search keeps the last, the knowing search the first.
     place({{8, 8, 1}});
-    const MoveChoice plain = chooseMove(search, pos, PlayerKind::computerA, 1);
-    const MoveChoice knowing = chooseMove(search, pos, PlayerKind::aKnowsB, 1);
+    const MoveChoice plain = answer(PlayerKind::computerA, 1);
+    const MoveChoice knowing = answer(PlayerKind::aKnowsB, 1);
     std::vector<std::pair<int, int>> best;
     Score bestValue = 2147483647;
     for (int x = 7; x <= 9; ++x) {
@@ -126,7 +133,7 @@ TEST_F(SearchTest, WithoutAFourOfItsOwnAWinToComeStopsTheNode) {
     // open four worth a win to come, with equal values. Without the stop the later one would
     // replace the earlier; the stop keeps (7, 8).
     place({{8, 8, 1}, {1, 1, -1}, {9, 8, 1}, {1, 15, -1}, {10, 8, 1}, {15, 1, -1}});
-    const MoveChoice choice = chooseMove(search, pos, PlayerKind::computerA, 2);
+    const MoveChoice choice = answer(PlayerKind::computerA, 2);
     EXPECT_GE(choice.score, winScore);
     EXPECT_LT(choice.score, infScore);
     EXPECT_EQ(std::make_pair(choice.x, choice.y), std::make_pair(7, 8));
@@ -149,18 +156,20 @@ TEST_F(SearchTest, WithAFourOfItsOwnOnlyAFiveStopsTheNode) {
            {14, 15, -1},
            {5, 3, 1},
            {13, 15, -1}});
-    search.searchA(14, 2);
-    EXPECT_EQ(search.bestX[14], 12);
-    EXPECT_EQ(search.bestY[14], 8);
+    const MoveChoice choice = answer(PlayerKind::computerA, 2);
+    EXPECT_EQ(std::make_pair(choice.x, choice.y), std::make_pair(12, 8));
 }
 
-TEST_F(SearchTest, KnowingPlayerReportsItsOwnScore) {
+TEST_F(SearchTest, KnowingPlayerReportsItsOwnScoreAndItsModelsScore) {
     place(blackClosedFour);
-    const Score own = chooseMove(search, pos, PlayerKind::aKnowsB, 2).score;
-    const ScorePair pair = search.searchAKnowsB(8, 2, black);
-    EXPECT_EQ(own, pair.ownScore);
-    pos.stepNum = 8;
-    EXPECT_EQ(search.searchAKnowsB(8, 0, black), (ScorePair{evaluateA(pos, 0), evaluateB(pos, 0)}));
+    const MoveChoice choice = answer(PlayerKind::aKnowsB, 2);
+    Position copy = pos;
+    const ScorePair pair = ReferenceSearch(copy).searchAKnowsB(8, 2, black);
+    EXPECT_EQ(choice.score, pair.ownScore);
+    EXPECT_EQ(choice.modelScore, pair.modelScore);
+    const MoveChoice unsearched = answer(PlayerKind::aKnowsB, 0);
+    EXPECT_EQ(unsearched.score, evaluateA(pos, 0));
+    EXPECT_EQ(unsearched.modelScore, evaluateB(pos, 0));
 }
 
 TEST_F(SearchTest, KnowingWhiteMinimisesAndBlocksTheFour) {
@@ -168,7 +177,7 @@ TEST_F(SearchTest, KnowingWhiteMinimisesAndBlocksTheFour) {
     place({{8, 8, 1}, {7, 8, -1}, {9, 8, 1}, {1, 1, -1}, {10, 8, 1}, {1, 15, -1}, {11, 8, 1}});
     for (auto kind :
          {PlayerKind::aKnowsB, PlayerKind::bKnowsA, PlayerKind::computerA, PlayerKind::computerB}) {
-        const MoveChoice choice = chooseMove(search, pos, kind, 2);
+        const MoveChoice choice = answer(kind, 2);
         EXPECT_EQ(choice.x, 12) << playerName(kind);
         EXPECT_EQ(choice.y, 8) << playerName(kind);
     }
@@ -184,8 +193,24 @@ TEST_F(SearchTest, ThePositionHoldingAFiveReturnsAtTheRoot) {
            {5, 2, 1},
            {15, 15, -1},
            {6, 2, 1}});
-    EXPECT_FALSE(chooseMove(search, pos, PlayerKind::computerA, 3).found());
-    EXPECT_FALSE(chooseMove(search, pos, PlayerKind::bKnowsA, 3).found());
+    EXPECT_FALSE(answer(PlayerKind::computerA, 3).found());
+    EXPECT_FALSE(answer(PlayerKind::bKnowsA, 3).found());
+}
+
+TEST_F(SearchTest, AStopFlagEndsTheSearchAndLeavesThePosition) {
+    place(blackClosedFour);
+    const Position before = pos;
+    std::atomic<bool> stop{true};
+    search.setStopFlag(&stop);
+    for (auto kind : {PlayerKind::computerA, PlayerKind::bKnowsA}) {
+        answer(kind, 4);
+        EXPECT_TRUE(search.stopped()) << playerName(kind);
+        EXPECT_EQ(pos, before) << playerName(kind);
+    }
+    stop = false;
+    const MoveChoice choice = answer(PlayerKind::computerA, 2);
+    EXPECT_FALSE(search.stopped());
+    EXPECT_EQ(std::make_pair(choice.x, choice.y), std::make_pair(12, 8));
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
-#include <iostream>
+#include <string>
+#include <vector>
 
+#include "cli/CliError.h"
 #include "cli/Commands.h"
+#include "cli/Options.h"
 #include "players/BenchPositions.h"
 #include "players/Player.h"
 
@@ -10,27 +15,122 @@ namespace tarnwick::cli {
 
 namespace {
 
-constexpr int benchDepth = 3;
-constexpr PlayerKind benchPlayers[] = {PlayerKind::computerA, PlayerKind::computerB,
-                                       PlayerKind::aKnowsB, PlayerKind::bKnowsA};
+constexpr std::array<PlayerKind, 4> benchPlayers{PlayerKind::computerA, PlayerKind::computerB,
+                                                 PlayerKind::aKnowsB, PlayerKind::bKnowsA};
 
-void runBench() {
+struct BenchOptions {
+    int depth = 3;
+    bool compare = false;
+    int runs = 1;
+    int random = 0;
+    unsigned seed = 1;
+};
+
+// One player's searches of every position: nodes, the median time of the runs, and the answers.
+struct Measure {
     std::uint64_t nodes = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (const auto& bench : benchPositions()) {
-        for (const PlayerKind kind : benchPlayers) {
+    double seconds = 0;
+    std::vector<MoveChoice> answers;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+template <typename SearchOnce>
+Measure measure(const std::vector<BenchPosition>& positions, int runs, SearchOnce&& searchOnce) {
+    Measure result;
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        result.nodes = 0;
+        result.answers.clear();
+        const auto start = std::chrono::steady_clock::now();
+        for (const BenchPosition& bench : positions) {
             Position pos;
             setUp(bench, pos);
-            Search search(pos);
-            chooseMove(search, pos, kind, benchDepth);
-            nodes += search.nodes;
+            result.answers.push_back(searchOnce(pos, result.nodes));
         }
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.seconds = median(times);
+    return result;
+}
+
+Measure measureFast(const std::vector<BenchPosition>& positions, PlayerKind kind,
+                    const BenchOptions& options) {
+    return measure(positions, options.runs, [&](Position& pos, std::uint64_t& nodes) {
+        Search search(pos);
+        const MoveChoice choice = chooseMove(search, pos, kind, options.depth);
+        nodes += search.nodes;
+        return choice;
+    });
+}
+
+Measure measureReference(const std::vector<BenchPosition>& positions, PlayerKind kind,
+                         const BenchOptions& options) {
+    return measure(positions, options.runs, [&](Position& pos, std::uint64_t& nodes) {
+        return chooseMoveByReference(pos, kind, options.depth, modelledOpponent(kind), &nodes);
+    });
+}
+
+std::string describe(const MoveChoice& c) {
+    return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ") score " +
+           std::to_string(c.score) + " model " + std::to_string(c.modelScore);
+}
+
+// The fast searches must give the straightforward search's answers, or the times mean nothing.
+void requireSameAnswers(PlayerKind kind, const Measure& fast, const Measure& reference) {
+    for (std::size_t i = 0; i < fast.answers.size(); ++i) {
+        if (fast.answers[i] == reference.answers[i]) continue;
+        throw RunError("the searches disagree for " + std::string(playerName(kind)) +
+                       " on position " + std::to_string(i + 1) + ": fast " +
+                       describe(fast.answers[i]) + ", reference " + describe(reference.answers[i]));
+    }
+}
+
+void printTotals(const std::vector<Measure>& fast) {
+    std::uint64_t nodes = 0;
+    double seconds = 0;
+    for (const Measure& m : fast) nodes += m.nodes, seconds += m.seconds;
     std::printf("nodes %llu\ntime %.3f s\nnodes per second %.0f\n",
                 static_cast<unsigned long long>(nodes), seconds,
                 seconds > 0 ? static_cast<double>(nodes) / seconds : 0.0);
+}
+
+void printRow(const char* name, std::uint64_t fastNodes, double fastSeconds,
+              std::uint64_t referenceNodes, double referenceSeconds) {
+    std::printf("%-10s %14llu %12.4f %16llu %14.4f %9.1f\n", name,
+                static_cast<unsigned long long>(fastNodes), fastSeconds,
+                static_cast<unsigned long long>(referenceNodes), referenceSeconds,
+                fastSeconds > 0 ? referenceSeconds / fastSeconds : 0.0);
+}
+
+void runBench(const BenchOptions& options) {
+    const std::vector<BenchPosition> positions =
+        options.random > 0 ? middleGamePositions(options.seed, options.random) : benchPositions();
+    std::vector<Measure> fast;
+    for (const PlayerKind kind : benchPlayers)
+        fast.push_back(measureFast(positions, kind, options));
+    if (!options.compare) return printTotals(fast);
+
+    std::printf("depth %d, %zu positions, median of %d runs\n", options.depth, positions.size(),
+                options.runs);
+    std::printf("%-10s %14s %12s %16s %14s %9s\n", "player", "fast nodes", "fast s",
+                "reference nodes", "reference s", "ratio");
+    std::uint64_t fastNodes = 0, referenceNodes = 0;
+    double fastSeconds = 0, referenceSeconds = 0;
+    for (std::size_t k = 0; k < benchPlayers.size(); ++k) {
+        const Measure reference = measureReference(positions, benchPlayers[k], options);
+        requireSameAnswers(benchPlayers[k], fast[k], reference);
+        printRow(std::string(playerName(benchPlayers[k])).c_str(), fast[k].nodes, fast[k].seconds,
+                 reference.nodes, reference.seconds);
+        fastNodes += fast[k].nodes, fastSeconds += fast[k].seconds;
+        referenceNodes += reference.nodes, referenceSeconds += reference.seconds;
+    }
+    printRow("all", fastNodes, fastSeconds, referenceNodes, referenceSeconds);
 }
 
 }  // namespace
@@ -38,9 +138,24 @@ void runBench() {
 void addBenchCommand(CLI::App& app) {
     auto* command = app.add_subcommand(
         "bench",
-        "Searches a fixed set of built-in positions with every player at depth 3 and prints\n"
-        "the total node count (a signature of the searches), the time and nodes per second.");
-    command->callback(runBench);
+        "Searches a fixed set of built-in positions with every player and prints the total node\n"
+        "count (a signature of the searches), the time and nodes per second. With --compare it\n"
+        "also runs the straightforward full-width search, checks that every answer is the same\n"
+        "and prints both node counts and times per player and their ratio.");
+    auto options = std::make_shared<BenchOptions>();
+    addDepthOption(*command, "--depth", options->depth, "search depth of every player");
+    command->add_flag("--compare", options->compare,
+                      "time the straightforward search too and print the ratio");
+    command->add_option("--runs", options->runs, "runs to time; the median time is printed")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    command
+        ->add_option("--random", options->random,
+                     "search this many random middle-game positions instead")
+        ->check(CLI::Range(1, 100000));
+    command->add_option("--seed", options->seed, "seed of the random positions")
+        ->capture_default_str();
+    command->callback([options] { runBench(*options); });
 }
 
 }  // namespace tarnwick::cli

@@ -17,4 +17,9 @@ struct BenchPosition {
 const std::vector<BenchPosition>& benchPositions();
 void setUp(const BenchPosition& bench, Position& pos);
 
+// count middle-game positions of 12 to 30 stones, the same for the same seed: a random opening
+// around the centre played on by the two computers at depth 2, with now and then a random
+// candidate in place of a computer's move. None holds a five.
+std::vector<BenchPosition> middleGamePositions(unsigned seed, int count);
+
 }  // namespace tarnwick

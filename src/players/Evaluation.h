@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "board/Position.h"
 #include "players/PatternSummary.h"
 
@@ -10,8 +13,16 @@ namespace tarnwick {
 // search depth left at the node: only at a leaf (depth 0) does a four of the side to move
 // score as a win to come. Computer A weighs windows of one to four stones, Computer B only
 // those of two and three.
+using Evaluation = Score (*)(const PatternSummary& summary, int stepNum, int depth);
 Score evaluateA(const PatternSummary& summary, int stepNum, int depth);
 Score evaluateB(const PatternSummary& summary, int stepNum, int depth);
+
+// The value of a node where the search stops, with depth plies left: a five counts more the
+// nearer it is to the root.
+inline Score terminalValue(int depth, Score e) {
+    const std::int64_t v = std::int64_t{depth + 1} * e;
+    return static_cast<Score>(std::clamp<std::int64_t>(v, -scoreLimit, scoreLimit));
+}
 
 inline Score evaluateA(const Position& pos, int depth) {
     return evaluateA(summarize(pos.patternTable()), pos.stepNum, depth);

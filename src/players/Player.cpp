@@ -1,6 +1,21 @@
 #include "players/Player.h"
 
+#include <cassert>
+
+#include "players/ReferenceSearch.h"
+
 namespace tarnwick {
+
+namespace {
+
+// The colours played by the side to move's kind, who is the knower of a knowing search. In a
+// contrived game the knower's kind may play both colours.
+KnowerSides knowerSides(const Position& pos, PlayerKind kind, PlayerKind opponent) {
+    const int colour = sideToMove(pos.stepNum + 1);
+    return {colour == black || opponent == kind, colour == white || opponent == kind};
+}
+
+}  // namespace
 
 PlayerKind modelledOpponent(PlayerKind kind) {
     return playsForA(kind) ? PlayerKind::computerB : PlayerKind::computerA;
@@ -12,33 +27,51 @@ MoveChoice chooseMove(Search& search, Position& pos, PlayerKind kind, int depth)
 
 MoveChoice chooseMove(Search& search, Position& pos, PlayerKind kind, int depth,
                       PlayerKind opponent) {
+    const KnowerSides knower = knowerSides(pos, kind, opponent);
+    // A knower facing its own kind follows its own and its model's rules at every node at once,
+    // which no game between two different computers asks for: the full-width search answers.
+    if (isKnowing(kind) && knower.black && knower.white)
+        return chooseMoveByReference(pos, kind, depth, opponent, &search.nodes);
+    return search.choose(kind, depth, knower);
+}
+
+MoveChoice chooseMoveByReference(Position& pos, PlayerKind kind, int depth, PlayerKind opponent,
+                                 std::uint64_t* nodes) {
+    assert(depth >= 0);
     const int step = pos.stepNum;
-    const int colour = sideToMove(step + 1);
-    // The knower's kind may, in a contrived game, play both colours.
-    const KnowerSides knower{colour == black || opponent == kind,
-                             colour == white || opponent == kind};
-    // A root that returns at once writes nothing; clearing the entry keeps stale cells out.
+    const KnowerSides knower = knowerSides(pos, kind, opponent);
+    ReferenceSearch search(pos);
+    // A root that returns at once writes nothing; the cleared entry says so.
     search.bestX[step] = 0;
     search.bestY[step] = 0;
-    Score score = 0;
+    MoveChoice choice;
     switch (kind) {
         case PlayerKind::computerA:
-            score = search.searchA(step, depth);
+            choice.score = search.searchA(step, depth);
             break;
         case PlayerKind::computerB:
-            score = search.searchB(step, depth);
+            choice.score = search.searchB(step, depth);
             break;
-        case PlayerKind::aKnowsB:
-            score = search.searchAKnowsB(step, depth, knower).ownScore;
+        case PlayerKind::aKnowsB: {
+            const ScorePair pair = search.searchAKnowsB(step, depth, knower);
+            choice.score = pair.ownScore;
+            choice.modelScore = pair.modelScore;
             break;
-        case PlayerKind::bKnowsA:
-            score = search.searchBKnowsA(step, depth, knower).ownScore;
+        }
+        case PlayerKind::bKnowsA: {
+            const ScorePair pair = search.searchBKnowsA(step, depth, knower);
+            choice.score = pair.ownScore;
+            choice.modelScore = pair.modelScore;
             break;
+        }
         case PlayerKind::user:
             break;
     }
     pos.stepNum = step;
-    return {search.bestX[step], search.bestY[step], score};
+    choice.x = search.bestX[step];
+    choice.y = search.bestY[step];
+    if (nodes != nullptr) *nodes += search.nodes;
+    return choice;
 }
 
 }  // namespace tarnwick

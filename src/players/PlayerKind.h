@@ -11,6 +11,9 @@ enum class PlayerKind { user = 0, computerA = 1, computerB = 2, aKnowsB = 3, bKn
 constexpr bool isComputer(PlayerKind k) {
     return k != PlayerKind::user;
 }
+constexpr bool isKnowing(PlayerKind k) {
+    return k == PlayerKind::aKnowsB || k == PlayerKind::bKnowsA;
+}
 // Kinds 1 and 3 are Computer A's side of a game, kinds 2 and 4 Computer B's.
 constexpr bool playsForA(PlayerKind k) {
     return k == PlayerKind::computerA || k == PlayerKind::aKnowsB;

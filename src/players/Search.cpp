@@ -1,155 +1,282 @@
 #include "players/Search.h"
 
-#include <algorithm>
+#include <array>
+#include <cassert>
 #include <cstdlib>
-
-#include "players/Evaluation.h"
 
 namespace tarnwick {
 
 namespace {
 
-// A terminal node's value: a five counts more the nearer it is to the root.
-Score scaled(int depth, Score e) {
-    const std::int64_t v = std::int64_t{depth + 1} * e;
-    return static_cast<Score>(std::clamp<std::int64_t>(v, -scoreLimit, scoreLimit));
-}
-
-// Whether a value, seen by the side to move, ends the scan of its node: a five, or a win to
-// come while that side has no four of its own on the board.
-bool isWin(Score ownView, bool hasFour) {
-    return ownView >= infScore || (!hasFour && ownView >= winScore);
-}
-
-bool isBetterFor(int c, Score v, Score best) {
-    return c == black ? v > best : v < best;
+// Where a node stops without looking at its children: no depth left, a full board, or a five
+// on the board by the node's evaluation and, for a knowing player's tree, by its partner's too.
+template <Evaluation Value, Evaluation Partner>
+bool isTerminal(const PatternSummary& summary, Score e, int step, int depth) {
+    if (depth == 0 || step == maxStones) return true;
+    if (std::abs(e) < infScore) return false;
+    return Partner == Value || std::abs(Partner(summary, step, depth)) >= infScore;
 }
 
 }  // namespace
 
-// A child at depth 0 returns its evaluation at once, so its stone is never placed.
-PatternSummary Search::leaf(const PatternSummary& node, int x, int y, int c, int step) {
-    ++nodes;
-    pos_.stepNum = step + 1;  // as if the leaf had been entered
-    return summaryAfter(pos_, node, x, y, c);
-}
-
-template <Search::Evaluation Eval>
-Score Search::negamax(int step, int depth) {
-    if (stopRequested()) return 0;
-    ++nodes;
-    pos_.stepNum = step;
-    const PatternSummary summary = summarize(pos_.patternTable());
-    const Score e = Eval(summary, step, depth);
-    if (std::abs(e) >= infScore || depth == 0 || step == maxStones) return scaled(depth, e);
-
-    const int sigma = sideToMove(step + 1);
-    // Every child is lifted again, so the node's own fours stay as they are during the scan.
-    const bool hasFour = pos_.patterns(4, sigma) > 0;
-    Score best = -scoreLimit;
-    for (int x = 1; x <= boardSize; ++x) {
-        for (int y = 1; y <= boardSize; ++y) {
-            if (!pos_.isCandidate(x, y)) continue;
-            Score child;
-            if (depth == 1) {
-                child = Eval(leaf(summary, x, y, sigma, step), step + 1, 0);
-            } else {
-                pos_.addStone(x, y, sigma);
-                child = negamax<Eval>(step + 1, depth - 1);
-                pos_.removeStone(x, y, sigma);
-                if (stopped_) return 0;
-            }
-            const Score v = sigma * child;
-            if (v >= best) {  // the last of equal moves wins
-                best = v;
-                bestX[step] = static_cast<Integer>(x);
-                bestY[step] = static_cast<Integer>(y);
-                if (isWin(v, hasFour)) return sigma * v;
-            }
-        }
+MoveChoice Search::choose(PlayerKind kind, int depth, KnowerSides knower) {
+    assert(depth >= 0);
+    stopped_ = false;
+    const int step = pos_.stepNum;
+    [[maybe_unused]] const bool knowerToMove = step % 2 == 0 ? knower.black : knower.white;
+    switch (kind) {
+        case PlayerKind::computerA:
+            return plainRoot<evaluateA>(step, depth);
+        case PlayerKind::computerB:
+            return plainRoot<evaluateB>(step, depth);
+        case PlayerKind::aKnowsB:
+            assert(knowerToMove && !(knower.black && knower.white));
+            return knowingRoot<evaluateA, evaluateB>(step, depth);
+        case PlayerKind::bKnowsA:
+            assert(knowerToMove && !(knower.black && knower.white));
+            return knowingRoot<evaluateB, evaluateA>(step, depth);
+        case PlayerKind::user:
+            break;
     }
-    return sigma * best;
+    return {};
 }
 
-template <Search::Evaluation Own, Search::Evaluation Model>
-ScorePair Search::knowing(int step, int depth) {
-    if (stopRequested()) return {0, 0};
+// The root keeps the last of equal moves.
+template <Evaluation Value>
+MoveChoice Search::plainRoot(int step, int depth) {
     ++nodes;
-    pos_.stepNum = step;
+    const PatternSummary summary = summarize(pos_.patternTable());
+    const Score e = Value(summary, step, depth);
+    if (isTerminal<Value, Value>(summary, e, step, depth)) return {0, 0, terminalValue(depth, e)};
+    const int side = sideToMove(step + 1);
+    CandidateList list(pos_);
+    if (depth > 1) orderByLeafValue<Value>(list, summary, side, step);
+    const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
+        if (depth == 1) {
+            ++nodes;
+            return side * Value(summaryAfter(pos_, summary, c.x, c.y, side), step + 1, 0);
+        }
+        pos_.addStone(c.x, c.y, side);
+        const Score v = -alphaBeta<Value, Value>(step + 1, depth - 1, -beta, -alpha);
+        pos_.removeStone(c.x, c.y, side);
+        return v;
+    };
+    const Choice choice = bestChild(list, thresholdFor(side), Ties::keepLast, child);
+    if (choice.scan < 0) return {0, 0, side * -scoreLimit};
+    const Candidate& chosen = list.inScanOrder(choice.scan);
+    return {chosen.x, chosen.y, side * choice.value};
+}
+
+// The knower chooses by its own value and keeps the first of equal moves; the model value is
+// a search of its own.
+template <Evaluation Own, Evaluation Model>
+MoveChoice Search::knowingRoot(int step, int depth) {
+    ++nodes;
     const PatternSummary summary = summarize(pos_.patternTable());
     const Score eOwn = Own(summary, step, depth);
-    const Score eModel = Model(summary, step, depth);
-    if ((std::abs(eOwn) >= infScore && std::abs(eModel) >= infScore) || depth == 0 ||
-        step == maxStones) {
-        return {scaled(depth, eOwn), scaled(depth, eModel)};
-    }
-
-    const int c = sideToMove(step + 1);
-    Score bestOwn = c == black ? -scoreLimit : scoreLimit;
-    Score bestModel = bestOwn;
-    bool ownDone = false, modelDone = false;
-    const bool knowerMoves = c == black ? knower_.black : knower_.white;
-    const bool opponentMoves = c == black ? knower_.white : knower_.black;
-    const bool hasFour = pos_.patterns(4, c) > 0;
-    for (int x = 1; x <= boardSize; ++x) {
-        for (int y = 1; y <= boardSize; ++y) {
-            if (!pos_.isCandidate(x, y)) continue;
-            ScorePair child;
-            if (depth == 1) {
-                const PatternSummary after = leaf(summary, x, y, c, step);
-                child = {Own(after, step + 1, 0), Model(after, step + 1, 0)};
-            } else {
-                pos_.addStone(x, y, c);
-                child = knowing<Own, Model>(step + 1, depth - 1);
-                pos_.removeStone(x, y, c);
-                if (stopped_) return {0, 0};
-            }
-            // The knower chooses by its own value; of equal moves the first stays.
-            if (knowerMoves && !ownDone && isBetterFor(c, child.ownScore, bestOwn)) {
-                bestOwn = child.ownScore;
-                bestX[step] = static_cast<Integer>(x);
-                bestY[step] = static_cast<Integer>(y);
-                if (isWin(c * child.ownScore, hasFour)) {
-                    ownDone = true;
-                    if (modelDone) return {bestOwn, bestModel};
-                }
-            }
-            // The model predicts the opponent; the knower's value follows that prediction.
-            if (!modelDone && isBetterFor(c, child.modelScore, bestModel)) {
-                bestModel = child.modelScore;
-                if (opponentMoves) {
-                    bestOwn = child.ownScore;
-                    ownDone = true;
-                }
-                if (isWin(c * child.modelScore, hasFour)) {
-                    modelDone = true;
-                    if (ownDone) return {bestOwn, bestModel};
-                }
-            }
+    if (isTerminal<Own, Model>(summary, eOwn, step, depth))
+        return {0, 0, terminalValue(depth, eOwn),
+                terminalValue(depth, Model(summary, step, depth))};
+    const int knower = sideToMove(step + 1);
+    CandidateList list(pos_);
+    if (list.empty()) return {0, 0, knower * -scoreLimit, knower * -scoreLimit};
+    const Score model = knower * alphaBeta<Model, Own>(step, depth, -unbounded, unbounded);
+    if (depth > 1) orderByLeafValue<Own>(list, summary, knower, step);
+    const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
+        if (depth == 1) {
+            ++nodes;
+            return knower * Own(summaryAfter(pos_, summary, c.x, c.y, knower), step + 1, 0);
         }
+        pos_.addStone(c.x, c.y, knower);
+        const Score v = opponentNode<Own, Model>(step + 1, depth - 1, alpha, beta);
+        pos_.removeStone(c.x, c.y, knower);
+        return v;
+    };
+    const Choice choice = bestChild(list, thresholdFor(knower), Ties::keepFirst, child);
+    if (choice.scan < 0) return {};  // stopped
+    const Candidate& chosen = list.inScanOrder(choice.scan);
+    return {chosen.x, chosen.y, knower * choice.value, model};
+}
+
+// The value of the node for its side to move, by Value; a knowing player's model tree stops
+// only where both evaluations see a five (Partner is the other evaluation).
+template <Evaluation Value, Evaluation Partner>
+Score Search::alphaBeta(int step, int depth, Bound alpha, Bound beta) {
+    if (stopRequested()) return 0;
+    ++nodes;
+    const PatternSummary summary = summarize(pos_.patternTable());
+    const Score e = Value(summary, step, depth);
+    const int side = sideToMove(step + 1);
+    if (isTerminal<Value, Partner>(summary, e, step, depth)) return side * terminalValue(depth, e);
+    const Score threshold = thresholdFor(side);
+    CandidateList list(pos_);
+    if (depth == 1) return bestLeaf<Value>(list, summary, side, step, threshold, beta);
+    orderByLeafValue<Value>(list, summary, side, step);
+    return thresholdValue(list, threshold, alpha, beta, [&](const Candidate& c, Bound a, Bound b) {
+        pos_.addStone(c.x, c.y, side);
+        const Score v = -alphaBeta<Value, Partner>(step + 1, depth - 1, -b, -a);
+        pos_.removeStone(c.x, c.y, side);
+        return v;
+    });
+}
+
+// The knower's own value where it is to move, from the knower's side.
+template <Evaluation Own, Evaluation Model>
+Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
+    if (stopRequested()) return 0;
+    ++nodes;
+    const PatternSummary summary = summarize(pos_.patternTable());
+    const Score eOwn = Own(summary, step, depth);
+    const int knower = sideToMove(step + 1);
+    if (isTerminal<Own, Model>(summary, eOwn, step, depth))
+        return knower * terminalValue(depth, eOwn);
+    const Score threshold = thresholdFor(knower);
+    CandidateList list(pos_);
+    if (depth == 1) return bestLeaf<Own>(list, summary, knower, step, threshold, beta);
+    orderByLeafValue<Own>(list, summary, knower, step);
+    return thresholdValue(list, threshold, alpha, beta, [&](const Candidate& c, Bound a, Bound b) {
+        pos_.addStone(c.x, c.y, knower);
+        const Score v = opponentNode<Own, Model>(step + 1, depth - 1, a, b);
+        pos_.removeStone(c.x, c.y, knower);
+        return v;
+    });
+}
+
+// The knower's own value where the opponent is to move, from the knower's side: the value of
+// the predicted reply, so the window passes through unchanged.
+template <Evaluation Own, Evaluation Model>
+Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta) {
+    if (stopRequested()) return 0;
+    ++nodes;
+    const PatternSummary summary = summarize(pos_.patternTable());
+    const Score eOwn = Own(summary, step, depth);
+    const int opponent = sideToMove(step + 1);
+    if (isTerminal<Own, Model>(summary, eOwn, step, depth))
+        return -opponent * terminalValue(depth, eOwn);
+    const Cell reply = predictedReply<Own, Model>(step, depth, summary);
+    if (stopped_) return 0;
+    if (depth == 1)
+        return -opponent *
+               Own(summaryAfter(pos_, summary, reply.x, reply.y, opponent), step + 1, 0);
+    pos_.addStone(reply.x, reply.y, opponent);
+    const Score v = knowerNode<Own, Model>(step + 1, depth - 1, alpha, beta);
+    pos_.removeStone(reply.x, reply.y, opponent);
+    return v;
+}
+
+// The opponent's reply that the model predicts: the first in scan order with the best model
+// value.
+template <Evaluation Own, Evaluation Model>
+Cell Search::predictedReply(int step, int depth, const PatternSummary& summary) {
+    const int side = sideToMove(step + 1);
+    CandidateList list(pos_);
+    if (depth > 1) orderByLeafValue<Model>(list, summary, side, step);
+    const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
+        if (depth == 1) {
+            ++nodes;
+            return side * Model(summaryAfter(pos_, summary, c.x, c.y, side), step + 1, 0);
+        }
+        pos_.addStone(c.x, c.y, side);
+        const Score v = -alphaBeta<Model, Own>(step + 1, depth - 1, -beta, -alpha);
+        pos_.removeStone(c.x, c.y, side);
+        return v;
+    };
+    const Choice choice = bestChild(list, thresholdFor(side), Ties::keepFirst, child);
+    if (choice.scan < 0) return {};  // stopped
+    const Candidate& chosen = list.inScanOrder(choice.scan);
+    return {chosen.x, chosen.y};
+}
+
+// A node's value within the window (alpha, beta), for the side to move: the first child in
+// scan order that reaches the threshold, else the best child. Children are tried in the list's
+// order. A child's window never rises above threshold - 1 at its lower end, so that its answer
+// always tells whether it reaches the threshold. Once one does, the node's value is known to be
+// at least the threshold, and the untried children before it in scan order are asked in turn.
+// Outside the window the result is a bound: at most alpha, or at least beta.
+template <typename ChildValue>
+Score Search::thresholdValue(const CandidateList& list, Score threshold, Bound alpha, Bound beta,
+                             ChildValue&& child) {
+    std::array<bool, maxStones> tried{};
+    Score best = -scoreLimit;
+    for (int i = 0; i < list.size(); ++i) {
+        const Candidate& c = list.tried(i);
+        const Bound lower = std::min<Bound>(std::max<Bound>(alpha, best), threshold - 1);
+        const Score v = child(c, lower, beta);
+        if (stopped_) return 0;
+        if (v >= threshold) {
+            if (beta <= threshold) return threshold;  // whichever child decides, it fails high
+            for (int j = 0; j < c.scan; ++j) {
+                if (tried[j]) continue;
+                const Score earlier = child(list.inScanOrder(j), threshold - 1, beta);
+                if (stopped_) return 0;
+                if (earlier >= threshold) return earlier;
+            }
+            return v;
+        }
+        if (v >= beta) return v;
+        best = std::max(best, v);
+        tried[c.scan] = true;
     }
-    return {bestOwn, bestModel};
+    return best;
 }
 
-Score Search::searchA(int step, int depth) {
-    stopped_ = false;
-    return negamax<evaluateA>(step, depth);
-}
-Score Search::searchB(int step, int depth) {
-    stopped_ = false;
-    return negamax<evaluateB>(step, depth);
+// The child a root chooses and its exact value: the first child in scan order that reaches the
+// threshold, else the best child, of equal ones the last or the first in scan order. A child
+// tried after the best so far needs to beat it only where a tie would replace the best.
+template <typename ChildValue>
+Search::Choice Search::bestChild(const CandidateList& list, Score threshold, Ties ties,
+                                 ChildValue&& child) {
+    std::array<bool, maxStones> tried{};
+    Choice best;
+    for (int i = 0; i < list.size(); ++i) {
+        const Candidate& c = list.tried(i);
+        Bound lower = -unbounded;
+        if (best.scan >= 0) {
+            const bool tieReplaces =
+                ties == Ties::keepLast ? c.scan > best.scan : c.scan < best.scan;
+            lower = tieReplaces ? Bound{best.value} - 1 : Bound{best.value};
+        }
+        const Score v = child(c, lower, unbounded);
+        if (stopped_) return {};
+        if (v >= threshold) {
+            for (int j = 0; j < c.scan; ++j) {
+                if (tried[j]) continue;
+                const Score earlier = child(list.inScanOrder(j), threshold - 1, unbounded);
+                if (stopped_) return {};
+                if (earlier >= threshold) return {j, earlier};
+            }
+            return {c.scan, v};
+        }
+        if (v > lower) best = {c.scan, v};
+        tried[c.scan] = true;
+    }
+    return best;
 }
 
-ScorePair Search::searchAKnowsB(int step, int depth, KnowerSides knower) {
-    knower_ = knower;
-    stopped_ = false;
-    return knowing<evaluateA, evaluateB>(step, depth);
+// A node one ply above the leaves: its children are scored without placing their stones, in
+// scan order, so the first to reach the threshold is found without asking again.
+template <Evaluation Value>
+Score Search::bestLeaf(const CandidateList& list, const PatternSummary& summary, int side, int step,
+                       Score threshold, Bound beta) {
+    Score best = -scoreLimit;
+    for (int i = 0; i < list.size(); ++i) {
+        const Candidate& c = list.inScanOrder(i);
+        ++nodes;
+        const Score v = side * Value(summaryAfter(pos_, summary, c.x, c.y, side), step + 1, 0);
+        if (v >= threshold || v >= beta) return v;
+        best = std::max(best, v);
+    }
+    return best;
 }
 
-ScorePair Search::searchBKnowsA(int step, int depth, KnowerSides knower) {
-    knower_ = knower;
-    stopped_ = false;
-    return knowing<evaluateB, evaluateA>(step, depth);
+// Moves that score best at once are tried first: they make fives and fours, and block the
+// other side's.
+template <Evaluation Value>
+void Search::orderByLeafValue(CandidateList& list, const PatternSummary& summary, int side,
+                              int step) {
+    list.orderBy([&](const Candidate& c) {
+        return side * Value(summaryAfter(pos_, summary, c.x, c.y, side), step + 1, 0);
+    });
 }
 
 }  // namespace tarnwick

@@ -1,53 +1,43 @@
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 
 #include "board/Position.h"
+#include "players/CandidateList.h"
+#include "players/Evaluation.h"
+#include "players/KnowerSides.h"
+#include "players/MoveChoice.h"
 #include "players/PatternSummary.h"
+#include "players/PlayerKind.h"
 
 namespace tarnwick {
 
-// Both values of the opponent-model search, from black's point of view: the knower's own
-// value and the minimax value of the model of its opponent.
-struct ScorePair {
-    Score ownScore;
-    Score modelScore;
-    bool operator==(const ScorePair&) const = default;
-};
-
-// Which colours are played by the knower's kind. Normally one: the knower; the other colour is
-// the opponent it models.
-struct KnowerSides {
-    bool black = false;
-    bool white = false;
-    static KnowerSides of(int colour) { return {colour == 1, colour == -1}; }
-};
-
-// Full-width, fixed-depth game-tree searches over the candidate cells (empty cells next to a
-// stone, column by column). Stones are placed and lifted in place on the position; every node
-// sets pos.stepNum to its step and records its choice in bestX/bestY at that step. Like the
-// game's own tables, stepNum is left at the last node's step: callers restore it.
+// The computer players' searches, pruned but exact: every answer (cell, score and model score)
+// is the one the straightforward full-width search (ReferenceSearch) gives.
+//
+// A node's value is unusual in two ways, and the pruning respects both. It is the value of the
+// first child in scan order that reaches the node's threshold (infScore while the side to move
+// has a four of its own, winScore otherwise), and the best child's value only when none does;
+// and of equal moves the root keeps the last in scan order (the first for a knowing player).
+// So children may be tried in any order with alpha-beta windows, provided that no window hides
+// whether a child reaches the threshold, and that once one does, the children before it in scan
+// order are asked the same question.
+//
+// A knowing player's own value needs only part of the tree: at the knower's nodes it is found
+// like a plain value from its children's own values; at the opponent's nodes it is the own
+// value of the single reply that the model predicts, the first child in scan order with the
+// best model value. The model value itself is a plain value of the model's evaluation.
+//
+// Stones are placed and lifted in place; the position and its stepNum are as before when a
+// search returns. Nothing is allocated during a search.
 class Search {
 public:
     explicit Search(Position& pos) : pos_(pos) {}
 
-    // Plain negamax with Computer A's or Computer B's evaluation; of equal moves the last in
-    // scan order is kept.
-    Score searchA(int step, int depth);
-    Score searchB(int step, int depth);
-
-    // Computer A modelling Computer B, and the reverse; of equal moves the first in scan order
-    // is kept.
-    ScorePair searchAKnowsB(int step, int depth, KnowerSides knower);
-    ScorePair searchBKnowsA(int step, int depth, KnowerSides knower);
-    ScorePair searchAKnowsB(int step, int depth, int knowerColour) {
-        return searchAKnowsB(step, depth, KnowerSides::of(knowerColour));
-    }
-    ScorePair searchBKnowsA(int step, int depth, int knowerColour) {
-        return searchBKnowsA(step, depth, KnowerSides::of(knowerColour));
-    }
+    // The answer of a computer kind searching depth plies for the side to move, with
+    // pos.stepNum stones on the board. Depth 0 chooses no cell and scores the position.
+    MoveChoice choose(PlayerKind kind, int depth, KnowerSides knower);
 
     // Another thread may end a search early by setting *stop; the search then unwinds at once
     // and its answer is not to be used. Null (the default) lets every search run to its end.
@@ -55,27 +45,53 @@ public:
     // Whether the last search was ended early by the stop flag.
     bool stopped() const { return stopped_; }
 
-    std::array<Integer, maxStones + 1> bestX{};
-    std::array<Integer, maxStones + 1> bestY{};
-    // Nodes entered since construction; the benchmark's signature.
+    // Nodes entered and leaves scored since construction; the benchmark's signature.
     std::uint64_t nodes = 0;
 
 private:
-    using Evaluation = Score (*)(const PatternSummary&, int stepNum, int depth);
+    // Search windows are wider than scores, so that their ends never meet a real value.
+    using Bound = std::int64_t;
+    static constexpr Bound unbounded = std::int64_t{1} << 40;
+    enum class Ties { keepLast, keepFirst };
+    struct Choice {
+        int scan = -1;  // the chosen child's place in scan order, -1 for none
+        Score value = 0;
+    };
 
-    PatternSummary leaf(const PatternSummary& node, int x, int y, int c, int step);
-    template <Evaluation Eval>
-    Score negamax(int step, int depth);
+    template <Evaluation Value>
+    MoveChoice plainRoot(int step, int depth);
     template <Evaluation Own, Evaluation Model>
-    ScorePair knowing(int step, int depth);
+    MoveChoice knowingRoot(int step, int depth);
 
+    template <Evaluation Value, Evaluation Partner>
+    Score alphaBeta(int step, int depth, Bound alpha, Bound beta);
+    template <Evaluation Own, Evaluation Model>
+    Score knowerNode(int step, int depth, Bound alpha, Bound beta);
+    template <Evaluation Own, Evaluation Model>
+    Score opponentNode(int step, int depth, Bound alpha, Bound beta);
+    template <Evaluation Own, Evaluation Model>
+    Cell predictedReply(int step, int depth, const PatternSummary& summary);
+
+    template <typename ChildValue>
+    Score thresholdValue(const CandidateList& list, Score threshold, Bound alpha, Bound beta,
+                         ChildValue&& child);
+    template <typename ChildValue>
+    Choice bestChild(const CandidateList& list, Score threshold, Ties ties, ChildValue&& child);
+    template <Evaluation Value>
+    Score bestLeaf(const CandidateList& list, const PatternSummary& summary, int side, int step,
+                   Score threshold, Bound beta);
+    template <Evaluation Value>
+    void orderByLeafValue(CandidateList& list, const PatternSummary& summary, int side, int step);
+
+    // The score at which a node of the side to move stops: a five while that side has a four of
+    // its own, else a win to come.
+    Score thresholdFor(int side) const { return pos_.patterns(4, side) > 0 ? infScore : winScore; }
     bool stopRequested() {
         if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) stopped_ = true;
         return stopped_;
     }
 
     Position& pos_;
-    KnowerSides knower_;
     const std::atomic<bool>* stop_ = nullptr;
     bool stopped_ = false;
 };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "board/Position.h"
+
+namespace tarnwick {
+
+// A candidate cell of a node: an empty cell next to a stone, with its place in scan order
+// (column by column, top to bottom) and the key by which the search tries it.
+struct Candidate {
+    std::uint8_t x;
+    std::uint8_t y;
+    std::uint8_t scan;
+    std::int32_t key;
+};
+
+// The candidate cells of a position, kept in scan order, and an order in which to try them.
+// Lives on the stack of one search node; nothing is allocated.
+class CandidateList {
+public:
+    explicit CandidateList(const Position& pos) {
+        for (int x = 1; x <= boardSize; ++x)
+            for (int y = 1; y <= boardSize; ++y)
+                if (pos.isCandidate(x, y)) {
+                    const auto scan = static_cast<std::uint8_t>(size_);
+                    cells_[size_] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                     scan, 0};
+                    order_[size_++] = scan;
+                }
+    }
+
+    int size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // The i-th candidate in scan order.
+    const Candidate& inScanOrder(int i) const { return cells_[i]; }
+    // The i-th candidate in the order of trying.
+    const Candidate& tried(int i) const { return cells_[order_[i]]; }
+
+    // Orders the candidates by keyOf(candidate), highest first; equal keys keep scan order, so
+    // that the order is the same with every standard library.
+    template <typename KeyOf>
+    void orderBy(KeyOf&& keyOf) {
+        for (int i = 0; i < size_; ++i) cells_[i].key = keyOf(cells_[i]);
+        std::sort(order_.begin(), order_.begin() + size_, [this](std::uint8_t a, std::uint8_t b) {
+            return cells_[a].key != cells_[b].key ? cells_[a].key > cells_[b].key : a < b;
+        });
+    }
+
+private:
+    std::array<Candidate, maxStones> cells_;
+    std::array<std::uint8_t, maxStones> order_;
+    int size_ = 0;
+};
+
+}  // namespace tarnwick

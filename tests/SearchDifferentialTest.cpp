@@ -1,0 +1,195 @@
+// The fast searches against the straightforward full-width search of the library, which they
+// must match answer for answer: the chosen cell, the score and a knower's model score. Random
+// positions come from a fresh seed on every run, so that runs keep finding new positions;
+// TARNWICK_SEED=S repeats the run that printed seed S.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "players/BenchPositions.h"
+#include "players/Player.h"
+#include "support/SearchPositions.h"
+
+namespace tarnwick {
+namespace {
+
+using namespace testing;
+
+constexpr std::array<PlayerKind, 4> computerKinds{PlayerKind::computerA, PlayerKind::computerB,
+                                                  PlayerKind::aKnowsB, PlayerKind::bKnowsA};
+
+bool longChecks() {
+    const char* flag = std::getenv("TARNWICK_LONG_CHECKS");
+    return flag != nullptr && std::string(flag) == "1";
+}
+
+std::uint32_t runSeed() {
+    static const std::uint32_t seed = [] {
+        if (const char* given = std::getenv("TARNWICK_SEED"))
+            return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+        return static_cast<std::uint32_t>(std::random_device{}());
+    }();
+    return seed;
+}
+
+// Instrumented builds run several times slower; there a share of the positions looks for
+// memory faults.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int sanitizedShare = 4;
+#else
+constexpr int sanitizedShare = 1;
+#endif
+
+std::ostream& operator<<(std::ostream& out, const MoveChoice& c) {
+    return out << "(" << c.x << "," << c.y << ") score " << c.score << " model " << c.modelScore;
+}
+
+// Empty when the fast search gives the reference's answer and leaves the position as it was.
+std::string differences(const Stones& stones, PlayerKind kind, int depth, PlayerKind opponent) {
+    Position pos = positionOf(stones);
+    const Position before = pos;
+    Search search(pos);
+    const MoveChoice fast = chooseMove(search, pos, kind, depth, opponent);
+    std::ostringstream diff;
+    if (!(pos == before)) diff << "the fast search did not restore the position\n";
+    const MoveChoice reference = chooseMoveByReference(pos, kind, depth, opponent);
+    if (!(fast == reference)) diff << "fast " << fast << ", reference " << reference << '\n';
+    if (diff.str().empty()) return "";
+    std::ostringstream out;
+    out << playerName(kind) << " at depth " << depth << " on " << describe(stones) << diff.str();
+    return out.str();
+}
+
+PlayerKind usualOpponent(PlayerKind kind) {
+    return playsForA(kind) ? PlayerKind::computerB : PlayerKind::computerA;
+}
+
+void expectSameAnswers(const std::vector<Stones>& positions, PlayerKind kind, int depth) {
+    int failures = 0;
+    for (const Stones& stones : positions) {
+        const std::string diff = differences(stones, kind, depth, usualOpponent(kind));
+        if (diff.empty()) continue;
+        ADD_FAILURE() << "seed " << runSeed() << " (TARNWICK_SEED=" << runSeed() << " repeats it)\n"
+                      << diff;
+        if (++failures == 3) return;
+    }
+}
+
+// Positions reached by play: a random opening continued by the computers, with random moves
+// now and then; they hold the threats that real games hold.
+std::vector<Stones> playedPositions(std::uint32_t seed, int count) {
+    std::vector<Stones> positions;
+    for (const BenchPosition& played : middleGamePositions(seed, count)) {
+        Stones stones;
+        int colour = black;
+        for (const auto& [x, y] : played.stones) {
+            stones.push_back({x, y, colour});
+            colour = -colour;
+        }
+        positions.push_back(stones);
+    }
+    return positions;
+}
+
+struct Sweep {
+    int depth;
+    int scattered;  // random scattered games of up to maxStones stones
+    int maxStones;
+    int played;  // positions reached by play, 12 to 30 stones
+};
+
+std::string sweepName(const ::testing::TestParamInfo<std::pair<PlayerKind, Sweep>>& info) {
+    std::string name = std::string(playerName(info.param.first)) + "Depth" +
+                       std::to_string(info.param.second.depth);
+    std::erase(name, '-');
+    return name;
+}
+
+class FastSearch : public ::testing::TestWithParam<std::pair<PlayerKind, Sweep>> {
+protected:
+    void compare(const Sweep& sweep, std::uint32_t salt, int share) {
+        const auto [kind, unused] = GetParam();
+        const std::uint32_t seed = runSeed() + salt + 100 * static_cast<std::uint32_t>(kind);
+        expectSameAnswers(randomGames(seed, std::max(1, sweep.scattered / share), sweep.maxStones),
+                          kind, sweep.depth);
+        if (sweep.played > 0)
+            expectSameAnswers(playedPositions(seed, std::max(1, sweep.played / share)), kind,
+                              sweep.depth);
+    }
+};
+
+TEST_P(FastSearch, GivesTheFullWidthAnswersOnRandomPositions) {
+    const Sweep& sweep = GetParam().second;
+    compare(sweep, static_cast<std::uint32_t>(sweep.depth), sanitizedShare);
+}
+
+TEST_P(FastSearch, LongGivesTheFullWidthAnswersOnRandomPositions) {
+    if (!longChecks()) GTEST_SKIP() << "set TARNWICK_LONG_CHECKS=1 to run";
+    const Sweep& sweep = GetParam().second;
+    // Ten times the positions, and at depth 4 also depth 5 on fewer.
+    compare({sweep.depth, 10 * sweep.scattered, sweep.maxStones, 10 * sweep.played},
+            1000 + static_cast<std::uint32_t>(sweep.depth), 1);
+    if (sweep.depth == 4) compare({5, sweep.scattered, sweep.maxStones, sweep.played / 2}, 2000, 1);
+}
+
+std::vector<std::pair<PlayerKind, Sweep>> sweeps() {
+    std::vector<std::pair<PlayerKind, Sweep>> cases;
+    for (PlayerKind kind : computerKinds) {
+        cases.push_back({kind, {1, 300, 60, 40}});
+        cases.push_back({kind, {2, 200, 60, 40}});
+        cases.push_back({kind, {3, 60, 30, 12}});
+        cases.push_back({kind, {4, 12, 12, 2}});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Differential, FastSearch, ::testing::ValuesIn(sweeps()), sweepName);
+
+struct KindAndDepth {
+    PlayerKind kind;
+    int depth;
+};
+
+class HandmadeFastSearch : public ::testing::TestWithParam<KindAndDepth> {};
+
+TEST_P(HandmadeFastSearch, GivesTheFullWidthAnswers) {
+    const auto [kind, depth] = GetParam();
+    for (const Handmade& h : handmadePositions()) {
+        // The nearly full boards are searched to their end by both.
+        SCOPED_TRACE(h.name);
+        EXPECT_EQ(differences(h.stones, kind, depth, usualOpponent(kind)), "");
+    }
+}
+
+std::vector<KindAndDepth> handmadeCases() {
+    std::vector<KindAndDepth> cases;
+    for (PlayerKind kind : computerKinds)
+        for (int depth = 1; depth <= 4; ++depth) cases.push_back({kind, depth});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Differential, HandmadeFastSearch, ::testing::ValuesIn(handmadeCases()),
+                         [](const auto& info) {
+                             std::string name = std::string(playerName(info.param.kind)) + "Depth" +
+                                                std::to_string(info.param.depth);
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// A knower facing its own kind, which a game set up by hand can ask for.
+TEST(FastSearchOwnKind, KnowerOfItsOwnKindGivesTheFullWidthAnswers) {
+    for (PlayerKind kind : {PlayerKind::aKnowsB, PlayerKind::bKnowsA})
+        for (int depth : {1, 2, 3})
+            for (const Stones& stones : randomGames(runSeed() + 77 + depth, 10, 20))
+                EXPECT_EQ(differences(stones, kind, depth, kind), "") << "seed " << runSeed();
+}
+
+}  // namespace
+}  // namespace tarnwick
