@@ -29,7 +29,7 @@ void randomTournament(benchmark::State& state) {
         NullView view;
         Game game(view);
         game.startUp();
-        if (!randomTest(game, benchCycles, options)) state.SkipWithError("the run failed");
+        if (!runRandomTournament(game, benchCycles, options)) state.SkipWithError("the run failed");
     }
     std::filesystem::remove(results);
     state.counters["games/s"] =

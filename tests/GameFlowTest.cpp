@@ -45,7 +45,7 @@ protected:
 
 TEST_F(GameFlowTest, StartUpShowsBlacksCentreStoneAndWaitsForWhite) {
     EXPECT_EQ(view.windowTitle, "Tarnwick Version 3.5  15*15  ");
-    EXPECT_EQ(s.formTitle, "Tarnwick Version 3.5  15*15  ");
+    EXPECT_EQ(s.baseTitle, "Tarnwick Version 3.5  15*15  ");
     EXPECT_EQ(s.depthA, 3);
     EXPECT_EQ(s.depthB, 3);
     EXPECT_EQ(s.blackSide, PlayerKind::computerA);
@@ -57,7 +57,7 @@ TEST_F(GameFlowTest, StartUpShowsBlacksCentreStoneAndWaitsForWhite) {
     EXPECT_TRUE(s.waitingForUser);
     EXPECT_FALSE(s.suggestionOn);
     EXPECT_EQ(s.gameResult, 0);
-    EXPECT_EQ(s.totalMove, 0);
+    EXPECT_EQ(s.movesAhead, 0);
 
     Position expected;
     expected.addStone(8, 8, black);
@@ -69,11 +69,11 @@ TEST_F(GameFlowTest, StartUpShowsBlacksCentreStoneAndWaitsForWhite) {
         {Draw::grid}, {Draw::stone, 8, 8, black}, {Draw::moveMark, 8, 8, black}, {Draw::refresh}};
     EXPECT_EQ(view.drawings, drawn);
     EXPECT_EQ(view.shown(8, 8), (RecordingView::CellPicture{black, true, false, false}));
-    EXPECT_EQ(view.caption(Label::stepNumLab), "1");
-    EXPECT_EQ(view.caption(Label::command1), "no suggestion");
-    EXPECT_EQ(view.caption(Label::whoRun), "Computer A is running");
-    EXPECT_FALSE(view.isEnabled(Button::cmdBack));
-    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    EXPECT_EQ(view.caption(Label::stoneCount), "1");
+    EXPECT_EQ(view.caption(Label::suggestionSwitch), "no suggestion");
+    EXPECT_EQ(view.caption(Label::status), "Computer A is running");
+    EXPECT_FALSE(view.isEnabled(Button::back));
+    EXPECT_FALSE(view.isEnabled(Button::forward));
     EXPECT_TRUE(view.messages.empty());
 }
 
@@ -87,7 +87,7 @@ TEST_F(GameFlowTest, NewGameTwiceIsNewGameOnce) {
     EXPECT_EQ(s.position, once);
     EXPECT_EQ(s.history, history);
     EXPECT_EQ(s.stepNum(), 1);
-    EXPECT_EQ(s.totalMove, 0);
+    EXPECT_EQ(s.movesAhead, 0);
 }
 
 TEST_F(GameFlowTest, NewGameForABlackUserLeavesAnEmptyBoardAndKeepsTheRest) {
@@ -102,7 +102,7 @@ TEST_F(GameFlowTest, NewGameForABlackUserLeavesAnEmptyBoardAndKeepsTheRest) {
     EXPECT_EQ(s.userColor, black);
     EXPECT_EQ(s.depthA, 3);
     EXPECT_EQ(view.drawings, std::vector<RecordingView::Drawing>{{Draw::grid}});
-    EXPECT_EQ(view.caption(Label::stepNumLab), "2");  // only a placed stone writes it
+    EXPECT_EQ(view.caption(Label::stoneCount), "2");  // only a placed stone writes it
 }
 
 TEST_F(GameFlowTest, UsersMoveGetsTheComputersReplyWithItsLabels) {
@@ -123,13 +123,13 @@ TEST_F(GameFlowTest, UsersMoveGetsTheComputersReplyWithItsLabels) {
     EXPECT_EQ(s.position, positionFromHistory(s));
     EXPECT_EQ(s.gameResult, gameRunning);
     EXPECT_TRUE(s.waitingForUser);
-    EXPECT_EQ(view.caption(Label::whoRun), "Computer A is running");
-    EXPECT_EQ(view.caption(Label::label1), "2");
-    EXPECT_EQ(view.caption(Label::winLab), "not sure");
-    EXPECT_EQ(view.caption(Label::checkPos), std::to_string(candidateCount()));
-    EXPECT_EQ(view.caption(Label::stepNumLab), "3");
-    EXPECT_TRUE(view.isEnabled(Button::cmdBack));
-    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    EXPECT_EQ(view.caption(Label::status), "Computer A is running");
+    EXPECT_EQ(view.caption(Label::searchDepth), "2");
+    EXPECT_EQ(view.caption(Label::prediction), "not sure");
+    EXPECT_EQ(view.caption(Label::candidateCount), std::to_string(candidateCount()));
+    EXPECT_EQ(view.caption(Label::stoneCount), "3");
+    EXPECT_TRUE(view.isEnabled(Button::back));
+    EXPECT_FALSE(view.isEnabled(Button::forward));
     EXPECT_TRUE(view.messages.empty());
 
     // The computer's ring leaves its old stone, the user's stone never gets one, the new
@@ -144,12 +144,12 @@ TEST_F(GameFlowTest, UsersMoveGetsTheComputersReplyWithItsLabels) {
     const std::string computerStone =
         "stone " + std::to_string(reply.x) + " " + std::to_string(reply.y) + " 1";
     EXPECT_EQ(view.firstIndexOf("stone"), view.firstIndexOf("stone 8 8 1"));
-    EXPECT_LT(view.firstIndexOf("stone 9 9 -1"), view.firstIndexOf("caption label1: 2"));
-    EXPECT_LT(view.firstIndexOf("caption label1: 2"),
-              view.firstIndexOf("caption whoRun: Computer A is running"));
-    EXPECT_LT(view.firstIndexOf("caption whoRun: Computer A is running"),
+    EXPECT_LT(view.firstIndexOf("stone 9 9 -1"), view.firstIndexOf("caption searchDepth: 2"));
+    EXPECT_LT(view.firstIndexOf("caption searchDepth: 2"),
+              view.firstIndexOf("caption status: Computer A is running"));
+    EXPECT_LT(view.firstIndexOf("caption status: Computer A is running"),
               view.firstIndexOf(computerStone));
-    EXPECT_EQ(view.log.back(), "enable cmdBack 1");
+    EXPECT_EQ(view.log.back(), "enable back 1");
     EXPECT_EQ(view.drawings.back().what, Draw::refresh);
 }
 
@@ -220,7 +220,7 @@ TEST_F(GameFlowTest, TwoUsersAlternateUntilAFiveAndMayPlayOn) {
     for (std::size_t i = 0; i < clicks.size(); ++i) {
         if (i + 1 < clicks.size()) {
             EXPECT_TRUE(view.messages.empty());
-            EXPECT_FALSE(view.isEnabled(Button::cmdBack)) << "before click " << i;
+            EXPECT_FALSE(view.isEnabled(Button::back)) << "before click " << i;
         }
         clickCell(game, clicks[i].x, clicks[i].y);
         EXPECT_EQ(s.history[s.stepNum()].colour, i % 2 == 0 ? white : black);
@@ -231,7 +231,7 @@ TEST_F(GameFlowTest, TwoUsersAlternateUntilAFiveAndMayPlayOn) {
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], (RecordingView::Message{"GameOver! You Win!", MessageButtons::ok,
                                                         MessageTitle::application}));
-    EXPECT_TRUE(view.isEnabled(Button::cmdBack));
+    EXPECT_TRUE(view.isEnabled(Button::back));
 
     // The colour did not flip at the end: the next click is white again.
     clickCell(game, 12, 12);
@@ -253,7 +253,7 @@ TEST_F(GameFlowTest, UsersFiveAgainstTheComputerEndsWithTheBoardClosed) {
     EXPECT_EQ(s.gameResult, white);
     EXPECT_EQ(s.stepNum(), 10);  // no reply
     EXPECT_FALSE(s.waitingForUser);
-    EXPECT_TRUE(view.isEnabled(Button::cmdBack));
+    EXPECT_TRUE(view.isEnabled(Button::back));
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].text, "GameOver! You Win!");
     clickCell(game, 7, 7);
@@ -289,8 +289,8 @@ struct PredictionCase {
     std::vector<RecordedMove> stones;
     int userColor;
     int depth;
-    const char* winLab;
-    const char* whoRun;
+    const char* prediction;
+    const char* status;
     int result;
 };
 
@@ -314,8 +314,8 @@ TEST_P(PredictionTest, ComputerMoveForetellsAndReportsTheOutcome) {
     EXPECT_EQ(s.gameResult, c.result);
     EXPECT_EQ(s.stepNum(), before + 1);
     EXPECT_EQ(s.savedStepNum, before);
-    EXPECT_EQ(view.caption(Label::winLab), c.winLab);
-    EXPECT_EQ(view.caption(Label::whoRun), c.whoRun);
+    EXPECT_EQ(view.caption(Label::prediction), c.prediction);
+    EXPECT_EQ(view.caption(Label::status), c.status);
     EXPECT_TRUE(view.messages.empty());  // a computer's win or draw shows no message box
     if (c.result != gameRunning && c.result != gameDrawn) {
         EXPECT_GT(s.position.patterns(5, c.result), 0);
@@ -348,7 +348,8 @@ TEST_F(GameFlowTest, ComputerForetellsAnUnstoppableWin) {
         putStones(game, fourToComplete(c));
         s.userColor = -c;
         game.computerMove(PlayerKind::computerA);
-        EXPECT_EQ(view.caption(Label::winLab), c == black ? "Black will win" : "White will win");
+        EXPECT_EQ(view.caption(Label::prediction),
+                  c == black ? "Black will win" : "White will win");
     }
 }
 
@@ -359,9 +360,9 @@ TEST_F(GameFlowTest, ComputerOpensAnEmptyBoardOnTheCentreWithoutSearching) {
     EXPECT_EQ(game.computerMove(PlayerKind::computerB), gameRunning);
     EXPECT_EQ(s.history[1], (RecordedMove{black, 8, 8}));
     EXPECT_TRUE(s.waitingForUser);
-    EXPECT_EQ(view.caption(Label::whoRun), "Computer A is running");  // the design text
-    EXPECT_EQ(view.caption(Label::label1), "0");
-    EXPECT_EQ(view.caption(Label::winLab), "will I win?");
+    EXPECT_EQ(view.caption(Label::status), "Computer A is running");  // the design text
+    EXPECT_EQ(view.caption(Label::searchDepth), "0");
+    EXPECT_EQ(view.caption(Label::prediction), "will I win?");
     EXPECT_TRUE(view.drawingsOf(Draw::candidateBox).empty());
     EXPECT_TRUE(view.drawingsOf(Draw::suggestionMark).empty());
 }
@@ -372,16 +373,16 @@ TEST_F(GameFlowTest, ComputerGameLetsTheSideToMoveStart) {
     s.depthA = s.depthB = 1;
     // One stone on the board: white, Computer B, moves first.
     game.computerGame();
-    EXPECT_EQ(view.log[view.firstIndexOf("caption whoRun")],
-              "caption whoRun: Computer B is running");
+    EXPECT_EQ(view.log[view.firstIndexOf("caption status")],
+              "caption status: Computer B is running");
 
     s.userColor = black;
     game.newGame();
     putStones(game, {{black, 8, 8}, {white, 9, 9}});
     view.clearCalls();
     game.computerGame();
-    EXPECT_EQ(view.log[view.firstIndexOf("caption whoRun")],
-              "caption whoRun: Computer A is running");
+    EXPECT_EQ(view.log[view.firstIndexOf("caption status")],
+              "caption status: Computer A is running");
 }
 
 TEST_F(GameFlowTest, ComputerGameEndingInADrawKeepsTheDrawText) {
@@ -391,8 +392,8 @@ TEST_F(GameFlowTest, ComputerGameEndingInADrawKeepsTheDrawText) {
     ASSERT_EQ(s.stepNum(), maxStones - 1);
     game.computerGame();
     EXPECT_EQ(s.gameResult, gameDrawn);
-    EXPECT_EQ(view.caption(Label::whoRun), "Game Over! No one Win.");
-    EXPECT_TRUE(view.isEnabled(Button::cmdBack));
+    EXPECT_EQ(view.caption(Label::status), "Game Over! No one Win.");
+    EXPECT_TRUE(view.isEnabled(Button::back));
     EXPECT_FALSE(s.waitingForUser);
 }
 
@@ -403,8 +404,8 @@ TEST_F(GameFlowTest, SuggestionSwitchMarksComputerAsChoiceForTheUser) {
 
     game.toggleSuggestion();
     EXPECT_TRUE(s.suggestionOn);
-    EXPECT_EQ(view.caption(Label::command1), "suggestion");
-    EXPECT_EQ(view.caption(Label::label1), "2");
+    EXPECT_EQ(view.caption(Label::suggestionSwitch), "suggestion");
+    EXPECT_EQ(view.caption(Label::searchDepth), "2");
     EXPECT_EQ(
         view.drawingsOf(Draw::suggestionMark),
         (std::vector<RecordingView::Drawing>{{Draw::suggestionMark, expected.x, expected.y}}));
@@ -413,7 +414,7 @@ TEST_F(GameFlowTest, SuggestionSwitchMarksComputerAsChoiceForTheUser) {
 
     game.toggleSuggestion();
     EXPECT_FALSE(s.suggestionOn);
-    EXPECT_EQ(view.caption(Label::command1), "no suggestion");
+    EXPECT_EQ(view.caption(Label::suggestionSwitch), "no suggestion");
     EXPECT_EQ(view.drawingsOf(Draw::suggestionMark).size(), 1u);
     EXPECT_TRUE(view.shown(expected.x, expected.y).suggestion);  // marks stay
 }
@@ -425,7 +426,7 @@ TEST_F(GameFlowTest, SuggestionFollowsAComputerMoveOnlyWhileTheGameGoesOn) {
     clickCell(game, 9, 9);
     ASSERT_EQ(s.gameResult, gameRunning);
     ASSERT_EQ(view.drawingsOf(Draw::suggestionMark).size(), 1u);
-    EXPECT_GT(view.firstIndexOf("suggest"), view.firstIndexOf("caption checkPos"));
+    EXPECT_GT(view.firstIndexOf("suggest"), view.firstIndexOf("caption candidateCount"));
     const auto mark = view.drawingsOf(Draw::suggestionMark)[0];
     EXPECT_EQ(s.position.stone(mark.x, mark.y), 0);
 
@@ -457,7 +458,7 @@ TEST_P(SuggestionDepthTest, DepthComesFromTheFreeCells) {
     game.newGame();
     putStones(game, drawPatternMoves({}, GetParam().stones));
     game.showSuggestion();
-    EXPECT_EQ(view.caption(Label::label1), std::to_string(GetParam().depth));
+    EXPECT_EQ(view.caption(Label::searchDepth), std::to_string(GetParam().depth));
     EXPECT_EQ(s.stepNum(), GetParam().stones);
     EXPECT_EQ(s.position, positionFromHistory(s));
 }
@@ -472,14 +473,14 @@ INSTANTIATE_TEST_SUITE_P(FreeCells, SuggestionDepthTest,
 TEST_F(GameFlowTest, ShowCandidatesOutlinesTheCellsNextToStones) {
     view.clearCalls();
     game.showCandidates();
-    EXPECT_EQ(view.caption(Label::checkPos), "8");
+    EXPECT_EQ(view.caption(Label::candidateCount), "8");
     EXPECT_EQ(view.drawingsOf(Draw::candidateBox).size(), 8u);
     EXPECT_EQ(view.drawings.front(), (RecordingView::Drawing{Draw::candidateBox, 7, 7}));
     EXPECT_EQ(view.drawings.back().what, Draw::refresh);
 
     putStones(game, {{white, 9, 8}});
     game.showCandidates();
-    EXPECT_EQ(view.caption(Label::checkPos), "10");
+    EXPECT_EQ(view.caption(Label::candidateCount), "10");
 }
 
 // --- Stones that cannot be played -------------------------------------------------------
@@ -488,7 +489,7 @@ TEST_F(GameFlowTest, PutchessRefusesAColourOtherThanBlackOrWhite) {
     const Position before = s.position;
     const auto history = s.history;
     view.clearCalls();
-    EXPECT_FALSE(game.putchess(3, 3, 0));
+    EXPECT_FALSE(game.placeStone(3, 3, 0));
     EXPECT_EQ(s.position, before);
     EXPECT_EQ(s.history, history);
     EXPECT_TRUE(view.drawings.empty());
@@ -498,14 +499,14 @@ TEST_F(GameFlowTest, PutchessRefusesAColourOtherThanBlackOrWhite) {
                                       MessageButtons::okCancel, MessageTitle::none}));
     EXPECT_TRUE(s.waitingForUser);  // OK only skips the stone
 
-    s.totalMove = 2;
-    view.enabled[Button::cmdForw] = true;
+    s.movesAhead = 2;
+    view.enabled[Button::forward] = true;
     view.answers = {MessageAnswer::cancel};
-    EXPECT_FALSE(game.putchess(3, 3, 2));
+    EXPECT_FALSE(game.placeStone(3, 3, 2));
     EXPECT_EQ(s.position, before);
     EXPECT_FALSE(s.waitingForUser);
-    EXPECT_EQ(s.totalMove, 0);
-    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    EXPECT_EQ(s.movesAhead, 0);
+    EXPECT_FALSE(view.isEnabled(Button::forward));
 }
 
 class UnplayableUserColourTest : public GameFlowTest,
@@ -555,7 +556,7 @@ protected:
         ASSERT_EQ(view.drawingsOf(Draw::suggestionMark).back(),
                   (RecordingView::Drawing{Draw::suggestionMark, 5, 1}));
         game.stepBack();
-        game.putchess(5, 1, black);
+        game.placeStone(5, 1, black);
         ASSERT_EQ(s.stepNum(), 9);
         view.clearCalls();
     }
@@ -580,10 +581,10 @@ TEST_F(GameFlowTest, SuggestionOnAnEmptyOrFullBoardMarksNothing) {
     s.userColor = black;
     game.newGame();
     game.toggleSuggestion();
-    EXPECT_EQ(view.caption(Label::label1), "1");
+    EXPECT_EQ(view.caption(Label::searchDepth), "1");
     putStones(game, drawPatternMoves({}));
     game.showSuggestion();
-    EXPECT_EQ(view.caption(Label::label1), "0");
+    EXPECT_EQ(view.caption(Label::searchDepth), "0");
     EXPECT_TRUE(view.drawingsOf(Draw::suggestionMark).empty());
 }
 
@@ -595,7 +596,7 @@ TEST_P(ShallowDepthTest, ComputerWithoutADepthEndsTheGameInsteadOfPlaying) {
     EXPECT_EQ(game.computerMove(PlayerKind::computerA), gameDrawn);
     EXPECT_EQ(s.stepNum(), 1);
     EXPECT_TRUE(view.drawingsOf(Draw::stone).empty());
-    EXPECT_EQ(view.caption(Label::whoRun), "Game Over! No one Win.");
+    EXPECT_EQ(view.caption(Label::status), "Game Over! No one Win.");
 
     s.blackSide = s.whiteSide = PlayerKind::computerA;
     game.computerGame();  // returns at once

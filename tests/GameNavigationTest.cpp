@@ -33,7 +33,7 @@ protected:
 
     void expectBoardMatchesRecord() const {
         EXPECT_EQ(s.position, positionFromHistory(s));
-        EXPECT_EQ(view.caption(Label::stepNumLab), std::to_string(s.stepNum()));
+        EXPECT_EQ(view.caption(Label::stoneCount), std::to_string(s.stepNum()));
     }
 
     TempFolder folder;
@@ -45,9 +45,9 @@ protected:
 TEST_F(GameNavigationTest, LoadedRecordWaitsWithEveryMoveAhead) {
     load(fiveMoves);
     EXPECT_EQ(s.stepNum(), 0);
-    EXPECT_EQ(s.totalMove, 5);
+    EXPECT_EQ(s.movesAhead, 5);
     EXPECT_EQ(s.position, Position{});
-    EXPECT_TRUE(view.isEnabled(Button::cmdForw));
+    EXPECT_TRUE(view.isEnabled(Button::forward));
     EXPECT_FALSE(s.waitingForUser);  // the user plays white, so black's stone comes first
 }
 
@@ -55,14 +55,14 @@ TEST_F(GameNavigationTest, ForwardEndReplaysTheRecordWithoutMarkerRings) {
     load(fiveMoves);
     game.forwardEnd();
     EXPECT_EQ(s.stepNum(), 5);
-    EXPECT_EQ(s.totalMove, 0);
+    EXPECT_EQ(s.movesAhead, 0);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.history[i], fiveMoves[i - 1]);
     for (const auto& m : fiveMoves) {
         EXPECT_EQ(view.shown(m.x, m.y), (RecordingView::CellPicture{m.colour, false, false, false}))
             << m.x << "," << m.y;
     }
-    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
-    EXPECT_TRUE(view.isEnabled(Button::cmdBack));
+    EXPECT_FALSE(view.isEnabled(Button::forward));
+    EXPECT_TRUE(view.isEnabled(Button::back));
     EXPECT_TRUE(s.waitingForUser);  // black's stone was the last: white, the user, is to move
     expectBoardMatchesRecord();
 }
@@ -73,21 +73,21 @@ TEST_F(GameNavigationTest, BackTwiceThenForwardReplaysFromTheRecord) {
     game.stepBack();
     game.stepBack();
     EXPECT_EQ(s.stepNum(), 3);
-    EXPECT_EQ(s.totalMove, 2);
+    EXPECT_EQ(s.movesAhead, 2);
     EXPECT_EQ(view.shown(9, 9), RecordingView::CellPicture{});
     EXPECT_EQ(view.shown(8, 10), RecordingView::CellPicture{});
-    EXPECT_TRUE(view.isEnabled(Button::cmdForw));
+    EXPECT_TRUE(view.isEnabled(Button::forward));
     expectBoardMatchesRecord();
 
     game.stepForward();
     EXPECT_EQ(s.stepNum(), 4);
     EXPECT_EQ(s.history[4], fiveMoves[3]);
     EXPECT_EQ(view.shown(9, 9).stone, white);
-    EXPECT_TRUE(view.isEnabled(Button::cmdForw));
+    EXPECT_TRUE(view.isEnabled(Button::forward));
 
     game.forwardEnd();
     EXPECT_EQ(s.stepNum(), 5);
-    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    EXPECT_FALSE(view.isEnabled(Button::forward));
     expectBoardMatchesRecord();
 }
 
@@ -99,12 +99,12 @@ TEST_F(GameNavigationTest, BackwardEndTakesEveryStoneOff) {
     view.clearCalls();
     game.backwardEnd();
     EXPECT_EQ(s.stepNum(), 0);
-    EXPECT_EQ(s.totalMove, 5);
+    EXPECT_EQ(s.movesAhead, 5);
     EXPECT_EQ(s.position, Position{});
     EXPECT_EQ(view.drawingsOf(Draw::erase).size(), 3u);
-    EXPECT_FALSE(view.isEnabled(Button::cmdBack));
-    EXPECT_TRUE(view.isEnabled(Button::cmdForw));
-    EXPECT_EQ(view.caption(Label::stepNumLab), "0");
+    EXPECT_FALSE(view.isEnabled(Button::back));
+    EXPECT_TRUE(view.isEnabled(Button::forward));
+    EXPECT_EQ(view.caption(Label::stoneCount), "0");
 
     game.forwardEnd();  // the same record comes back
     EXPECT_EQ(s.stepNum(), 5);
@@ -115,14 +115,14 @@ TEST_F(GameNavigationTest, EndButtonsOnAnEmptyRecordOnlySwitchTheButtons) {
     s.userColor = black;
     game.newGame();
     game.backwardEnd();
-    EXPECT_TRUE(view.isEnabled(Button::cmdForw));
-    EXPECT_FALSE(view.isEnabled(Button::cmdBack));
+    EXPECT_TRUE(view.isEnabled(Button::forward));
+    EXPECT_FALSE(view.isEnabled(Button::back));
     view.clearCalls();
     game.stepForward();
     EXPECT_EQ(s.stepNum(), 0);
     EXPECT_TRUE(view.drawings.empty());
-    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
-    EXPECT_TRUE(view.isEnabled(Button::cmdBack));
+    EXPECT_FALSE(view.isEnabled(Button::forward));
+    EXPECT_TRUE(view.isEnabled(Button::back));
 }
 
 TEST_F(GameNavigationTest, StepsBackAgainstTheComputerReopenTheBoardOnTheUsersStone) {
@@ -131,7 +131,7 @@ TEST_F(GameNavigationTest, StepsBackAgainstTheComputerReopenTheBoardOnTheUsersSt
     ASSERT_EQ(s.stepNum(), 3);
     game.stepBack();  // the computer's black stone
     EXPECT_FALSE(s.waitingForUser);
-    EXPECT_EQ(s.totalMove, 1);
+    EXPECT_EQ(s.movesAhead, 1);
     game.stepBack();  // the user's white stone
     EXPECT_TRUE(s.waitingForUser);
     EXPECT_EQ(s.stepNum(), 1);
@@ -144,10 +144,10 @@ TEST_F(GameNavigationTest, NewMoveAfterGoingBackDiscardsTheMovesAhead) {
     clickCell(game, 9, 9);
     game.stepBack();
     game.stepBack();
-    ASSERT_EQ(s.totalMove, 2);
+    ASSERT_EQ(s.movesAhead, 2);
     clickCell(game, 7, 7);
-    EXPECT_EQ(s.totalMove, 0);
-    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    EXPECT_EQ(s.movesAhead, 0);
+    EXPECT_FALSE(view.isEnabled(Button::forward));
     const int stones = s.stepNum();
     game.stepForward();
     EXPECT_EQ(s.stepNum(), stones);
@@ -156,7 +156,7 @@ TEST_F(GameNavigationTest, NewMoveAfterGoingBackDiscardsTheMovesAhead) {
 struct DecidingRecord {
     const char* name;
     std::vector<RecordedMove> moves;
-    const char* whoRun;
+    const char* status;
     int result;
 };
 
@@ -171,7 +171,7 @@ TEST_P(ReplayOutcomeTest, ReplayedDecisionIsShownInTheStatusLine) {
     load(GetParam().moves);
     game.forwardEnd();
     EXPECT_EQ(s.gameResult, GetParam().result);
-    EXPECT_EQ(view.caption(Label::whoRun), GetParam().whoRun);
+    EXPECT_EQ(view.caption(Label::status), GetParam().status);
     EXPECT_TRUE(view.messages.empty());
 }
 
@@ -220,7 +220,7 @@ TEST_F(GameNavigationTest, ForwardEndSkipsAnUnplayableMoveWhenTheUserSaysOK) {
     load(movesWithBadColour);
     game.forwardEnd();
     EXPECT_EQ(s.stepNum(), 4);
-    EXPECT_EQ(s.totalMove, 0);
+    EXPECT_EQ(s.movesAhead, 0);
     EXPECT_EQ(s.history[3], movesWithBadColour[3]);
     EXPECT_EQ(s.history[4], movesWithBadColour[4]);
     EXPECT_EQ(s.history[5], RecordedMove{});
@@ -229,7 +229,7 @@ TEST_F(GameNavigationTest, ForwardEndSkipsAnUnplayableMoveWhenTheUserSaysOK) {
     EXPECT_EQ(view.messages[0],
               (RecordingView::Message{"error in Putchess! press cancle to endGame!",
                                       MessageButtons::okCancel, MessageTitle::none}));
-    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    EXPECT_FALSE(view.isEnabled(Button::forward));
 
     // Going back and forth again no longer meets the skipped move.
     game.backwardEnd();
@@ -244,8 +244,8 @@ TEST_F(GameNavigationTest, StepForwardOntoAnUnplayableMoveDropsOnlyThatMove) {
     game.stepForward();
     game.stepForward();
     EXPECT_EQ(s.stepNum(), 2);
-    EXPECT_EQ(s.totalMove, 2);
-    EXPECT_TRUE(view.isEnabled(Button::cmdForw));
+    EXPECT_EQ(s.movesAhead, 2);
+    EXPECT_TRUE(view.isEnabled(Button::forward));
     game.stepForward();
     EXPECT_EQ(s.history[3], movesWithBadColour[3]);
     expectBoardMatchesRecord();
@@ -256,9 +256,9 @@ TEST_F(GameNavigationTest, CancelOnAnUnplayableMoveEndsTheGame) {
     view.answers = {MessageAnswer::cancel};
     game.forwardEnd();
     EXPECT_EQ(s.stepNum(), 2);
-    EXPECT_EQ(s.totalMove, 0);
+    EXPECT_EQ(s.movesAhead, 0);
     EXPECT_FALSE(s.waitingForUser);
-    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    EXPECT_FALSE(view.isEnabled(Button::forward));
     EXPECT_EQ(view.messages.size(), 1u);
     expectBoardMatchesRecord();
 }

@@ -77,12 +77,12 @@ TEST_P(RecordRoundTripTest, SavedGameReadsBackWithEveryMoveAhead) {
     const GameState& o = other.state();
     EXPECT_EQ(otherView.windowTitle, startUpTitle + "      " + path);
     EXPECT_EQ(o.history, history);
-    EXPECT_EQ(o.totalMove, 4);
+    EXPECT_EQ(o.movesAhead, 4);
     EXPECT_EQ(o.stepNum(), 0);
     EXPECT_EQ(o.position, Position{});
     EXPECT_EQ(o.userColor, userColor);
     EXPECT_EQ(o.waitingForUser, userColor != white);
-    EXPECT_TRUE(otherView.isEnabled(Button::cmdForw));
+    EXPECT_TRUE(otherView.isEnabled(Button::forward));
     EXPECT_TRUE(otherView.messages.empty());
 }
 
@@ -97,7 +97,7 @@ TEST_P(UserColourLabelTest, AnyOtherLabelMeansTheUserPlaysBlack) {
     game.readCommand(folder.write("label.txt", text));
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(s.userColor, black);
-    EXPECT_EQ(s.totalMove, 1);
+    EXPECT_EQ(s.movesAhead, 1);
     EXPECT_TRUE(s.waitingForUser);
 }
 
@@ -106,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Labels, UserColourLabelTest,
 
 TEST_F(GameRecordCommandsTest, RecordWithoutMovesStillOffersTheForwardButton) {
     game.readCommand(folder.write("none.txt", formatRecord({{}, white})));
-    EXPECT_EQ(s.totalMove, 0);
+    EXPECT_EQ(s.movesAhead, 0);
     EXPECT_EQ(s.position, Position{});
-    EXPECT_TRUE(view.isEnabled(Button::cmdForw));
+    EXPECT_TRUE(view.isEnabled(Button::forward));
 }
 
 TEST_F(GameRecordCommandsTest, EmptyPathDoesNothing) {
@@ -161,7 +161,7 @@ TEST_P(RefusedRecordTest, GameOnTheBoardStaysExactlyAsItWas) {
               (RecordingView::Message{expected, MessageButtons::ok, MessageTitle::application}));
     EXPECT_EQ(s.position, position);
     EXPECT_EQ(s.history, history);
-    EXPECT_EQ(s.totalMove, before.totalMove);
+    EXPECT_EQ(s.movesAhead, before.movesAhead);
     EXPECT_EQ(s.userColor, before.userColor);
     EXPECT_EQ(s.waitingForUser, before.waitingForUser);
     EXPECT_EQ(s.gameResult, before.gameResult);
@@ -172,7 +172,7 @@ TEST_P(RefusedRecordTest, GameOnTheBoardStaysExactlyAsItWas) {
     // A good record read next loads.
     game.readCommand(folder.write("good.txt", formatRecord({{{black, 8, 8}}, white})));
     EXPECT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(s.totalMove, 1);
+    EXPECT_EQ(s.movesAhead, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -140,9 +140,9 @@ TEST_F(GameSettingsTest, TwoUsersOpenTheBoardAndWhitePlaysNext) {
     EXPECT_TRUE(s.waitingForUser);
     EXPECT_EQ(s.blackSide, PlayerKind::user);
     EXPECT_EQ(s.whiteSide, PlayerKind::user);
-    EXPECT_EQ(view.caption(Label::whoRun), "Users are running");
-    EXPECT_EQ(view.caption(Label::blackSideLabel), "User");
-    EXPECT_EQ(view.caption(Label::whiteSideLabel), "User");
+    EXPECT_EQ(view.caption(Label::status), "Users are running");
+    EXPECT_EQ(view.caption(Label::blackPlayer), "User");
+    EXPECT_EQ(view.caption(Label::whitePlayer), "User");
     clickCell(game, 3, 3);
     EXPECT_EQ(s.history[3], (RecordedMove{white, 3, 3}));
 }
@@ -177,8 +177,9 @@ TEST_P(UserAgainstComputerTest, ComputerMovesAtOnceOnlyOnItsTurn) {
     EXPECT_EQ(s.stepNum(), before + (c.computerMovesAtOnce ? 1 : 0));
     if (c.computerMovesAtOnce) {
         EXPECT_EQ(s.history[s.stepNum()].colour, -c.userColor);
-        EXPECT_EQ(view.caption(Label::label1), c.computer == PlayerKind::computerA ? "2" : "1");
-        EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+        EXPECT_EQ(view.caption(Label::searchDepth),
+                  c.computer == PlayerKind::computerA ? "2" : "1");
+        EXPECT_FALSE(view.isEnabled(Button::forward));
     }
     EXPECT_EQ(s.position, positionFromHistory(s));
 }
@@ -215,12 +216,12 @@ TEST_F(GameSettingsTest, ComputerToMoveDiscardsTheMovesAhead) {
     s.depthA = 1;
     clickCell(game, 9, 9);
     game.stepBack();  // the computer's reply goes back into the record
-    ASSERT_EQ(s.totalMove, 1);
-    ASSERT_TRUE(view.isEnabled(Button::cmdForw));
+    ASSERT_EQ(s.movesAhead, 1);
+    ASSERT_TRUE(view.isEnabled(Button::forward));
     game.applySettings(form("Computer A", "User"));
     EXPECT_EQ(s.stepNum(), 3);
-    EXPECT_EQ(s.totalMove, 0);
-    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    EXPECT_EQ(s.movesAhead, 0);
+    EXPECT_FALSE(view.isEnabled(Button::forward));
     game.stepForward();
     EXPECT_EQ(s.stepNum(), 3);
 }
@@ -230,7 +231,7 @@ TEST_F(GameSettingsTest, UnknownPlayerTextKeepsTheSideButIsShown) {
     EXPECT_EQ(s.blackSide, PlayerKind::computerA);
     EXPECT_EQ(s.computerPlayer, PlayerKind::computerA);
     EXPECT_EQ(s.userColor, white);
-    EXPECT_EQ(view.caption(Label::blackSideLabel), "Computer C");
+    EXPECT_EQ(view.caption(Label::blackPlayer), "Computer C");
 }
 
 struct ComputerGameCase {
@@ -262,8 +263,8 @@ TEST_P(ComputerGameTest, SettingsPlayTheWholeGame) {
     game.applySettings(form(c.black, c.white, "1", "2", c.knowledge));
     EXPECT_EQ(s.blackSide, c.blackSide);
     EXPECT_EQ(s.whiteSide, c.whiteSide);
-    EXPECT_EQ(view.caption(Label::blackSideLabel), c.blackLabel);
-    EXPECT_EQ(view.caption(Label::whiteSideLabel), c.whiteLabel);
+    EXPECT_EQ(view.caption(Label::blackPlayer), c.blackLabel);
+    EXPECT_EQ(view.caption(Label::whitePlayer), c.whiteLabel);
     EXPECT_FALSE(s.twoUsers);
     EXPECT_FALSE(s.waitingForUser);
     EXPECT_EQ(s.userColor, white);  // left as it was
@@ -271,14 +272,14 @@ TEST_P(ComputerGameTest, SettingsPlayTheWholeGame) {
 
     ASSERT_NE(s.gameResult, gameRunning);
     if (s.gameResult == gameDrawn) {
-        EXPECT_EQ(view.caption(Label::whoRun), "Game Over! No one Win.");
+        EXPECT_EQ(view.caption(Label::status), "Game Over! No one Win.");
     } else {
         EXPECT_GT(s.position.patterns(5, s.gameResult), 0);
-        EXPECT_EQ(view.caption(Label::whoRun), winnerText(s.gameResult, c.blackSide, c.whiteSide));
+        EXPECT_EQ(view.caption(Label::status), winnerText(s.gameResult, c.blackSide, c.whiteSide));
     }
     EXPECT_EQ(s.position, positionFromHistory(s));
-    EXPECT_TRUE(view.isEnabled(Button::cmdBack));
-    EXPECT_FALSE(view.isEnabled(Button::cmdForw));
+    EXPECT_TRUE(view.isEnabled(Button::back));
+    EXPECT_FALSE(view.isEnabled(Button::forward));
     EXPECT_TRUE(view.messages.empty());
 }
 
@@ -303,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameSettingsTest, KnowledgeIsIgnoredUnlessBothAreComputers) {
     game.applySettings(form("Computer A", "User", "1", "1", Knowledge::aKnowsB));
     EXPECT_EQ(s.blackSide, PlayerKind::computerA);
-    EXPECT_EQ(view.caption(Label::blackSideLabel), "Computer A");
+    EXPECT_EQ(view.caption(Label::blackPlayer), "Computer A");
 }
 
 }  // namespace

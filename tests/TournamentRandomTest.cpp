@@ -29,8 +29,8 @@ protected:
 TEST_F(TournamentRandom, ZeroCyclesAppendOnlyTheFrame) {
     writeText(results, "kept\r\n");
     t.game.state().fileName = "earlier.txt";
-    ASSERT_TRUE(randomTest(t.game, 0, options()));
-    ASSERT_TRUE(randomTest(t.game, -4, options()));
+    ASSERT_TRUE(runRandomTournament(t.game, 0, options()));
+    ASSERT_TRUE(runRandomTournament(t.game, -4, options()));
 
     const auto lines = linesOf(results);
     ASSERT_EQ(lines.size(), 11u);
@@ -51,7 +51,7 @@ TEST_F(TournamentRandom, ZeroCyclesAppendOnlyTheFrame) {
 TEST_F(TournamentRandom, OneCycleWritesSixLinesAndItsOpening) {
     TournamentOptions o = options();
     o.openingsDir = scratch.path() / "openings";
-    ASSERT_TRUE(randomTest(t.game, 1, o));
+    ASSERT_TRUE(runRandomTournament(t.game, 1, o));
 
     const auto lines = linesOf(results);
     ASSERT_EQ(lines.size(), 6u);
@@ -78,8 +78,8 @@ TEST_F(TournamentRandom, OneCycleWritesSixLinesAndItsOpening) {
     EXPECT_EQ(state.whiteSide, PlayerKind::computerA);
     EXPECT_TRUE(state.twoUsers);
     EXPECT_EQ(state.stepNum(), entries.back().second);
-    EXPECT_EQ(t.view.caption(Label::blackSideLabel), "Computer B Know A 3");
-    EXPECT_EQ(t.view.caption(Label::whiteSideLabel), "Computer A 3");
+    EXPECT_EQ(t.view.caption(Label::blackPlayer), "Computer B Know A 3");
+    EXPECT_EQ(t.view.caption(Label::whitePlayer), "Computer A 3");
 
     // The saved opening replays the cycle as a suite position.
     const auto opening = *o.openingsDir / "cycle-1.txt";
@@ -90,18 +90,18 @@ TEST_F(TournamentRandom, OneCycleWritesSixLinesAndItsOpening) {
     const auto list = writeSuiteList(scratch.path() / "testsuit.txt", {opening.string()});
     TournamentOptions replay = options();
     replay.results = scratch.path() / "replay.txt";
-    ASSERT_TRUE(fileTest(t.game, list, replay));
+    ASSERT_TRUE(runSuite(t.game, list, replay));
     EXPECT_EQ(linesOf(replay.results).at(2), opening.string() + lines[2]);
 }
 
 TEST_F(TournamentRandom, ASeedGivesTheSameFileForEveryJobCount) {
-    ASSERT_TRUE(randomTest(t.game, 2, options(1)));
+    ASSERT_TRUE(runRandomTournament(t.game, 2, options(1)));
     TournamentGame parallel;
     ProgressLog progress;
     TournamentOptions o = options(2);
     o.results = scratch.path() / "parallel.txt";
     o.observer = &progress;
-    ASSERT_TRUE(randomTest(parallel.game, 2, o));
+    ASSERT_TRUE(runRandomTournament(parallel.game, 2, o));
 
     const auto lines = untimedLines(results);
     EXPECT_EQ(lines.size(), 4u);
@@ -114,7 +114,7 @@ TEST_F(TournamentRandom, ASeedGivesTheSameFileForEveryJobCount) {
     EXPECT_EQ(shown.position, serial.position);
     EXPECT_EQ(shown.history, serial.history);
     EXPECT_EQ(shown.gameResult, serial.gameResult);
-    EXPECT_EQ(parallel.view.caption(Label::blackSideLabel), "Computer B Know A 3");
+    EXPECT_EQ(parallel.view.caption(Label::blackPlayer), "Computer B Know A 3");
 
     ASSERT_FALSE(progress.done.empty());
     EXPECT_EQ(progress.total, 28);
@@ -126,7 +126,7 @@ TEST_F(TournamentRandom, AStopEndsTheCurrentCycleAndWritesTheEnd) {
     ProgressLog progress(1);
     TournamentOptions o = options();
     o.observer = &progress;
-    ASSERT_TRUE(randomTest(t.game, 3, o));
+    ASSERT_TRUE(runRandomTournament(t.game, 3, o));
 
     const auto lines = linesOf(results);
     ASSERT_EQ(lines.size(), 6u);
@@ -138,7 +138,7 @@ TEST_F(TournamentRandom, AStopEndsTheCurrentCycleAndWritesTheEnd) {
 
 TEST_F(TournamentRandom, AStopWithSeveralJobsKeepsTheCycleOrder) {
     TournamentOptions o = options(3);
-    ASSERT_TRUE(randomTest(t.game, 3, o));
+    ASSERT_TRUE(runRandomTournament(t.game, 3, o));
     const auto full = untimedLines(results);
 
     TournamentGame parallel;
@@ -146,7 +146,7 @@ TEST_F(TournamentRandom, AStopWithSeveralJobsKeepsTheCycleOrder) {
     o.jobs = 2;
     o.observer = &progress;
     o.results = scratch.path() / "stopped.txt";
-    ASSERT_TRUE(randomTest(parallel.game, 3, o));
+    ASSERT_TRUE(runRandomTournament(parallel.game, 3, o));
     const auto lines = untimedLines(o.results);
     // The cycles under way when the stop came are finished, in order, and no more are begun
     // once a thread sees the stop.
@@ -158,7 +158,7 @@ TEST_F(TournamentRandom, AStopWithSeveralJobsKeepsTheCycleOrder) {
 TEST_F(TournamentRandom, AResultsFileThatCannotBeWrittenStopsTheRun) {
     TournamentOptions o = options();
     o.results = scratch.path() / "no-such-folder" / "result.txt";
-    EXPECT_FALSE(randomTest(t.game, 5, o));
+    EXPECT_FALSE(runRandomTournament(t.game, 5, o));
     ASSERT_EQ(t.view.messages.size(), 1u);
     EXPECT_NE(t.view.messages[0].text.find(o.results.string()), std::string::npos);
     EXPECT_EQ(t.game.state().stepNum(), 1) << "a game was played";
@@ -178,7 +178,7 @@ TEST_F(TournamentRandom, AnOpeningsFolderThatCannotBeUsedStopsBeforeAnyGame) {
         TournamentGame fresh;
         TournamentOptions o = options();
         o.openingsDir = c.folder;
-        EXPECT_FALSE(randomTest(fresh.game, 1, o)) << c.name;
+        EXPECT_FALSE(runRandomTournament(fresh.game, 1, o)) << c.name;
         ASSERT_EQ(fresh.view.messages.size(), 1u) << c.name;
         EXPECT_NE(
             fresh.view.messages[0].text.find(c.folder.string() + " for the openings " + c.says),

@@ -55,7 +55,7 @@ TEST_F(TournamentSuite, NoPositionsGiveTheFrameWithTheEarlierFileName) {
     for (const char* count : {"0\r\n", "-2\r\nignored.txt\r\n"}) {
         std::filesystem::remove(results);
         t.game.state().fileName = "earlier.txt";
-        ASSERT_TRUE(fileTest(t.game, writeText(scratch.path() / "list.txt", count), options()));
+        ASSERT_TRUE(runSuite(t.game, writeText(scratch.path() / "list.txt", count), options()));
         const auto lines = linesOf(results);
         ASSERT_EQ(lines.size(), 5u) << count;
         EXPECT_TRUE(lines[0].starts_with("earlier.txt") && isStartLine(lines[0].substr(11)));
@@ -69,7 +69,7 @@ TEST_F(TournamentSuite, NoPositionsGiveTheFrameWithTheEarlierFileName) {
 TEST_F(TournamentSuite, EachPositionGetsALineBeginningWithItsPath) {
     const auto first = record("black.txt", blackToFinishFour());
     const auto second = record("white.txt", whiteToFinishFour());
-    ASSERT_TRUE(fileTest(t.game, list({first, second}), options()));
+    ASSERT_TRUE(runSuite(t.game, list({first, second}), options()));
 
     const auto lines = linesOf(results);
     ASSERT_EQ(lines.size(), 7u);
@@ -82,7 +82,7 @@ TEST_F(TournamentSuite, EachPositionGetsALineBeginningWithItsPath) {
 
     const GameState& state = t.game.state();
     EXPECT_EQ(state.fileName, second);
-    EXPECT_EQ(t.view.windowTitle, state.formTitle + "      " + second);
+    EXPECT_EQ(t.view.windowTitle, state.baseTitle + "      " + second);
     EXPECT_EQ(state.blackSide, PlayerKind::bKnowsA);
     EXPECT_EQ(state.whiteSide, PlayerKind::computerA);
     EXPECT_FALSE(state.twoUsers);
@@ -91,7 +91,7 @@ TEST_F(TournamentSuite, EachPositionGetsALineBeginningWithItsPath) {
 
 TEST_F(TournamentSuite, ADrawIsScoredForWhite) {
     const auto drawn = record("drawn.txt", drawnBoard());
-    ASSERT_TRUE(fileTest(t.game, list({drawn}), options()));
+    ASSERT_TRUE(runSuite(t.game, list({drawn}), options()));
     expectScoredBy(linesOf(results).at(2), drawn, white, 222);
     EXPECT_EQ(t.game.state().gameResult, 0);
 }
@@ -110,7 +110,7 @@ TEST_F(TournamentSuite, ARefusedPositionIsSkippedWithOneMessageAndALine) {
     five.moves.push_back({black, 7, 3});
     const auto decided = record("decided.txt", five);
     ASSERT_TRUE(
-        fileTest(t.game, list({good, wrongSize, missing, noColour, decided, good}), options()));
+        runSuite(t.game, list({good, wrongSize, missing, noColour, decided, good}), options()));
 
     const auto lines = linesOf(results);
     ASSERT_EQ(lines.size(), 11u);
@@ -141,7 +141,7 @@ TEST_F(TournamentSuite, APathWithAControlCharacterIsSkippedAndForgesNoLine) {
     const auto suite =
         writeText(scratch.path() / "testsuit.txt",
                   "3\r\n\"" + forged + "\"\r\n\"tab\there.txt\"\r\n" + good + "\r\n");
-    ASSERT_TRUE(fileTest(t.game, suite, options()));
+    ASSERT_TRUE(runSuite(t.game, suite, options()));
 
     const auto lines = linesOf(results);
     ASSERT_EQ(lines.size(), 8u);
@@ -172,7 +172,7 @@ TEST_F(TournamentSuite, AListThatCannotBeUsedStopsBeforeAnything) {
         Game game(view);
         const auto path = scratch.path() / (std::string(c.name) + ".txt");
         if (!c.text.empty()) writeText(path, c.text);
-        EXPECT_FALSE(fileTest(game, path, options())) << c.name;
+        EXPECT_FALSE(runSuite(game, path, options())) << c.name;
         ASSERT_EQ(view.messages.size(), 1u) << c.name;
         EXPECT_NE(view.messages[0].text.find(path.string()), std::string::npos) << c.name;
         EXPECT_NE(view.messages[0].text.find(c.says), std::string::npos) << view.messages[0].text;
@@ -189,13 +189,13 @@ TEST_F(TournamentSuite, EveryJobCountWritesTheSameFile) {
     const auto suite =
         list({three, blackWins, missing, drawn, whiteWins, three, blackWins, drawn, missing});
 
-    ASSERT_TRUE(fileTest(t.game, suite, options(1)));
+    ASSERT_TRUE(runSuite(t.game, suite, options(1)));
     // One thread per core spreads the games of a position over several threads.
     for (int jobs : {3, 0}) {
         TournamentGame parallel;
         TournamentOptions o = options(jobs);
         o.results = scratch.path() / ("jobs-" + std::to_string(jobs) + ".txt");
-        ASSERT_TRUE(fileTest(parallel.game, suite, o));
+        ASSERT_TRUE(runSuite(parallel.game, suite, o));
         EXPECT_EQ(untimedLines(o.results), untimedLines(results)) << jobs << " jobs";
         EXPECT_EQ(parallel.view.messages, t.view.messages);
         // The game shows the last game played and names the last position, a skipped one.
@@ -211,7 +211,7 @@ TEST_F(TournamentSuite, AStopEndsThePositionBeingPlayed) {
     ProgressLog progress(1);
     TournamentOptions o = options();
     o.observer = &progress;
-    ASSERT_TRUE(fileTest(t.game, list({blackWins, whiteWins, blackWins}), o));
+    ASSERT_TRUE(runSuite(t.game, list({blackWins, whiteWins, blackWins}), o));
 
     const auto lines = linesOf(results);
     ASSERT_EQ(lines.size(), 6u);
@@ -245,7 +245,7 @@ TEST_F(TournamentSuite, AResultsFileThatCannotBeWrittenStopsTheRun) {
     TournamentOptions o = options();
     ResultsFileTakenAway takeAway(results);
     o.observer = &takeAway;
-    EXPECT_FALSE(fileTest(t.game, suite, o));
+    EXPECT_FALSE(runSuite(t.game, suite, o));
 
     ASSERT_EQ(t.view.messages.size(), 1u);
     EXPECT_NE(t.view.messages[0].text.find(results.string()), std::string::npos);
@@ -257,7 +257,7 @@ TEST_F(TournamentSuite, AResultsFileThatCannotBeWrittenStopsTheRun) {
     Game game(view);
     o.observer = nullptr;
     o.results = scratch.path() / "no-such-folder" / "result.txt";
-    EXPECT_FALSE(fileTest(game, suite, o));
+    EXPECT_FALSE(runSuite(game, suite, o));
     EXPECT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(game.state().fileName, "") << "a position was played";
 }

@@ -35,7 +35,7 @@ inline void uncountStone(PatternTable& patterns, int own, int opp, int c) {
 
 void Position::addStone(int x, int y, int c) {
     assert(onBoard(x, y) && isColour(c) && board_[x][y] == 0);
-    board_[x][y] = static_cast<Integer>(c);
+    board_[x][y] = static_cast<std::int16_t>(c);
     const auto& list = (*windows_)[x][y];
     for (int k = 1; k <= list[0]; ++k) {
         const int w = list[k];
@@ -66,10 +66,10 @@ void Position::removeStone(int x, int y, int c) {
 // The margin rows and columns 0 and 16 absorb the updates of edge cells.
 void Position::addNeighbours(int x, int y, int delta) {
     for (int d = -1; d <= 1; d += 2) {
-        nearCount_[x + d][y] = static_cast<Integer>(nearCount_[x + d][y] + delta);
-        nearCount_[x][y + d] = static_cast<Integer>(nearCount_[x][y + d] + delta);
-        nearCount_[x + d][y + d] = static_cast<Integer>(nearCount_[x + d][y + d] + delta);
-        nearCount_[x + d][y - d] = static_cast<Integer>(nearCount_[x + d][y - d] + delta);
+        nearCount_[x + d][y] = static_cast<std::int16_t>(nearCount_[x + d][y] + delta);
+        nearCount_[x][y + d] = static_cast<std::int16_t>(nearCount_[x][y + d] + delta);
+        nearCount_[x + d][y + d] = static_cast<std::int16_t>(nearCount_[x + d][y + d] + delta);
+        nearCount_[x + d][y - d] = static_cast<std::int16_t>(nearCount_[x + d][y - d] + delta);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace tarnwick {
 
 // patternCount(n, c + 1): windows holding exactly n stones of colour c and none of -c.
-using PatternTable = std::array<std::array<Integer, 3>, 16>;
+using PatternTable = std::array<std::array<std::int16_t, 3>, 16>;
 
 // The stones on the board and the window statistics that the rules and the evaluations read.
 // Every change goes through addStone and removeStone, which keep the tables exact by touching
@@ -50,11 +50,11 @@ private:
     void addNeighbours(int x, int y, int delta);
     void verifyWindowsThrough(int x, int y) const;
 
-    std::array<std::array<Integer, 16>, 16> board_{};
-    std::array<std::array<Integer, 3>, windowTotal + 1> windowCount_{};
+    std::array<std::array<std::int16_t, 16>, 16> board_{};
+    std::array<std::array<std::int16_t, 3>, windowTotal + 1> windowCount_{};
     PatternTable patternCount_{};
     std::array<std::uint8_t, windowTotal + 1> windowCode_{};
-    std::array<std::array<Integer, 17>, 17> nearCount_{};
+    std::array<std::array<std::int16_t, 17>, 17> nearCount_{};
     const CellWindowTable* windows_;
 };
 

@@ -4,8 +4,6 @@
 
 namespace tarnwick {
 
-// A 16-bit signed value as the board tables store it.
-using Integer = std::int16_t;
 // A 32-bit signed score, from black's point of view.
 using Score = std::int32_t;
 

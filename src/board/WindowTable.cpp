@@ -7,8 +7,8 @@ namespace {
 void enterWindow(CellWindowTable& table, int number, int x, int y, int dx, int dy) {
     for (int k = 0; k < 5; ++k) {
         auto& list = table[x + k * dx][y + k * dy];
-        list[0] = static_cast<Integer>(list[0] + 1);
-        list[list[0]] = static_cast<Integer>(number);
+        list[0] = static_cast<std::int16_t>(list[0] + 1);
+        list[list[0]] = static_cast<std::int16_t>(number);
     }
 }
 

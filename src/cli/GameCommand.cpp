@@ -31,7 +31,7 @@ void runGame(const GameOptions& options) {
     GameState& state = game.state();
     state.fileName = options.record;
     if (!game.readGame()) throw UsageError(options.record + ": the record cannot be loaded");
-    while (state.totalMove > 0) game.stepForward();
+    while (state.movesAhead > 0) game.stepForward();
     const int replayed = state.stepNum();
 
     state.depthA = options.depthA;

@@ -137,7 +137,7 @@ void addRandomCommand(CLI::App& app) {
             std::cerr << "tarnwick-cli: seed " << *run->seed << '\n';
         }
         playRun(*run, [&](Game& game, const TournamentOptions& options) {
-            return randomTest(game, run->cycles, options);
+            return runRandomTournament(game, run->cycles, options);
         });
     });
 }
@@ -154,7 +154,7 @@ void addSuiteCommand(CLI::App& app) {
     addCommonOptions(*command, *run);
     command->callback([run] {
         playRun(*run, [&](Game& game, const TournamentOptions& options) {
-            return fileTest(game, run->list, options);
+            return runSuite(game, run->list, options);
         });
     });
 }

@@ -14,8 +14,8 @@ namespace {
 // and the moves ahead can no longer be replayed onto it.
 void endGameAfterFault(GameState& s, GameView& view) {
     s.waitingForUser = false;
-    s.totalMove = 0;
-    view.setEnabled(Button::cmdForw, false);
+    s.movesAhead = 0;
+    view.setEnabled(Button::forward, false);
 }
 
 void showEndMessage(GameView& view, std::string_view text) {
@@ -27,7 +27,7 @@ void showEndMessage(GameView& view, std::string_view text) {
 Game::Game(GameView& view) : view_(view) {}
 
 void Game::startUp() {
-    state_.formTitle = "Tarnwick Version 3.5";
+    state_.baseTitle = "Tarnwick Version 3.5";
     initGame();
     newGame();
 }
@@ -35,8 +35,8 @@ void Game::startUp() {
 void Game::initGame() {
     auto& s = state_;
     const std::string size = std::to_string(boardSize);
-    s.formTitle += "  " + size + "*" + size + "  ";
-    view_.setWindowTitle(s.formTitle);
+    s.baseTitle += "  " + size + "*" + size + "  ";
+    view_.setWindowTitle(s.baseTitle);
     // The score constants and the cell size are fixed, and the window tables are built on
     // first use, so only the configuration is left to set.
     s.twoUsers = false;
@@ -60,11 +60,11 @@ void Game::newGame() {
     if (s.userColor == white) place(centreCell.x, centreCell.y, black);
     s.waitingForUser = true;
     s.suggestionOn = false;
-    view_.setCaption(Label::command1, "no suggestion");
-    s.totalMove = 0;
+    view_.setCaption(Label::suggestionSwitch, "no suggestion");
+    s.movesAhead = 0;
 }
 
-bool Game::putchess(int x, int y, int colour) {
+bool Game::placeStone(int x, int y, int colour) {
     return place(x, y, colour) == Placement::placed;
 }
 
@@ -81,7 +81,7 @@ Game::Placement Game::place(int x, int y, int colour) {
     }
     auto& pos = s.position;
     ++pos.stepNum;
-    view_.setCaption(Label::stepNumLab, std::to_string(pos.stepNum));
+    view_.setCaption(Label::stoneCount, std::to_string(pos.stepNum));
     s.history[pos.stepNum] = {colour, x, y};
     pos.addStone(x, y, colour);
     view_.drawStone(x, y, colour);
@@ -105,9 +105,9 @@ void Game::boardMouseDown(float xTwips, float yTwips) {
 
 void Game::userMove(int x, int y) {
     auto& s = state_;
-    view_.setEnabled(Button::cmdBack, false);
-    s.totalMove = 0;
-    view_.setEnabled(Button::cmdForw, false);
+    view_.setEnabled(Button::back, false);
+    s.movesAhead = 0;
+    view_.setEnabled(Button::forward, false);
     if (s.stepNum() > 0) {
         // Paints over the marker ring of the opponent's last stone.
         const RecordedMove& last = s.history[s.stepNum()];
@@ -115,13 +115,13 @@ void Game::userMove(int x, int y) {
     }
     const Placement placement = place(x, y, s.userColor);
     if (placement != Placement::placed) {
-        view_.setEnabled(Button::cmdBack, true);
+        view_.setEnabled(Button::back, true);
         if (placement == Placement::skipped) s.waitingForUser = true;  // as if never clicked
         return;
     }
     s.gameResult = checkWin(s.position, x, y, s.userColor);
     if (s.gameResult != gameRunning) {
-        view_.setEnabled(Button::cmdBack, true);
+        view_.setEnabled(Button::back, true);
         if (s.gameResult == gameDrawn) {
             showEndMessage(view_, "Game Over! No one Win.");
         } else if (s.gameResult == s.userColor) {
@@ -131,7 +131,7 @@ void Game::userMove(int x, int y) {
     }
     if (!s.twoUsers) {
         computerMove(s.computerPlayer);
-        view_.setEnabled(Button::cmdBack, true);
+        view_.setEnabled(Button::back, true);
     } else {
         s.userColor = -s.userColor;
     }
@@ -139,8 +139,8 @@ void Game::userMove(int x, int y) {
 
 void Game::computerGame() {
     auto& s = state_;
-    s.totalMove = 0;
-    view_.setEnabled(Button::cmdForw, false);
+    s.movesAhead = 0;
+    view_.setEnabled(Button::forward, false);
     const bool blackFirst = sideToMove(s.stepNum() + 1) == black;
     const PlayerKind first = blackFirst ? s.blackSide : s.whiteSide;
     const PlayerKind second = blackFirst ? s.whiteSide : s.blackSide;
@@ -152,13 +152,13 @@ void Game::computerGame() {
 
     // A draw keeps the text that the last computer move wrote.
     if (s.gameResult == white) {
-        view_.setCaption(Label::whoRun, playsForA(s.whiteSide) ? "GameOver! A (white) Win!"
+        view_.setCaption(Label::status, playsForA(s.whiteSide) ? "GameOver! A (white) Win!"
                                                                : "GameOver! B (white) Win!");
     } else if (s.gameResult == black) {
-        view_.setCaption(Label::whoRun, playsForA(s.blackSide) ? "GameOver! A (black) Win!"
+        view_.setCaption(Label::status, playsForA(s.blackSide) ? "GameOver! A (black) Win!"
                                                                : "GameOver! B (black) Win!");
     }
-    view_.setEnabled(Button::cmdBack, true);
+    view_.setEnabled(Button::back, true);
     s.waitingForUser = false;
 }
 

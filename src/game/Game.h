@@ -21,7 +21,7 @@ struct GameState {
     Position position;  // board, window and neighbour counts, stepNum
     // Row s (1..225) is the s-th stone: colour, column, row. Row 0 is unused.
     std::array<RecordedMove, maxStones + 1> history{};
-    int totalMove = 0;   // recorded moves ahead of stepNum that stepping forward replays
+    int movesAhead = 0;  // recorded moves ahead of stepNum that stepping forward replays
     int gameResult = 0;  // 2 running, 1 or -1 the colour with five, 0 drawn
     PlayerKind blackSide = PlayerKind::computerA;
     PlayerKind whiteSide = PlayerKind::user;
@@ -34,7 +34,7 @@ struct GameState {
     int savedStepNum = 0;
     int depthA = 3;
     int depthB = 3;
-    std::string formTitle;
+    std::string baseTitle;
     std::string fileName;
 
     int stepNum() const { return position.stepNum; }
@@ -66,7 +66,7 @@ public:
 
     // Plays a stone of the game: counts, records, places and draws it. A colour other than
     // 1 or -1 places nothing and asks whether to end the game; returns whether it was placed.
-    bool putchess(int x, int y, int colour);
+    bool placeStone(int x, int y, int colour);
 
     // One move of a computer kind for the side to move; returns the new gameResult.
     int computerMove(PlayerKind kind);

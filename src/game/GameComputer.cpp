@@ -63,9 +63,9 @@ int Game::computerMove(PlayerKind kind) {
         s.waitingForUser = true;
         if (s.suggestionOn) showSuggestion();
     } else if (s.gameResult == gameDrawn) {
-        view_.setCaption(Label::whoRun, "Game Over! No one Win.");
+        view_.setCaption(Label::status, "Game Over! No one Win.");
     } else if (s.gameResult == -s.userColor) {
-        view_.setCaption(Label::whoRun, "Game Over! Computer Win.");
+        view_.setCaption(Label::status, "Game Over! Computer Win.");
     }
     return s.gameResult;
 }
@@ -77,15 +77,15 @@ int Game::playSearchedMove(PlayerKind kind) {
     const int colour = sideToMove(pos.stepNum + 1);
     const int depth = playsForA(kind) ? s.depthA : s.depthB;
     // Shown before the search starts, which may take long.
-    view_.setCaption(Label::label1, std::to_string(depth));
-    view_.setCaption(Label::whoRun, runningText(kind));
+    view_.setCaption(Label::searchDepth, std::to_string(depth));
+    view_.setCaption(Label::status, runningText(kind));
     // Below depth 1 the search chooses nothing, and a negative depth would search on to the
     // full board.
     const PlayerKind opponent = colour == black ? s.whiteSide : s.blackSide;
     const MoveChoice choice =
         depth >= 1 ? chooseMove(search_, pos, kind, depth, opponent) : MoveChoice{};
     pos.stepNum = s.savedStepNum;
-    view_.setCaption(Label::winLab, predictionText(choice.score, s.savedStepNum, depth));
+    view_.setCaption(Label::prediction, predictionText(choice.score, s.savedStepNum, depth));
 
     int result = gameRunning;
     if (choice.found()) {
@@ -108,7 +108,7 @@ void Game::showCandidates() {
             view_.drawCandidateBox(x, y);
         }
     }
-    view_.setCaption(Label::checkPos, std::to_string(count));
+    view_.setCaption(Label::candidateCount, std::to_string(count));
     view_.refresh();
 }
 
@@ -116,10 +116,10 @@ void Game::toggleSuggestion() {
     auto& s = state_;
     if (s.suggestionOn) {
         s.suggestionOn = false;
-        view_.setCaption(Label::command1, "no suggestion");
+        view_.setCaption(Label::suggestionSwitch, "no suggestion");
     } else {
         s.suggestionOn = true;
-        view_.setCaption(Label::command1, "suggestion");
+        view_.setCaption(Label::suggestionSwitch, "suggestion");
         showSuggestion();
     }
 }
@@ -127,7 +127,7 @@ void Game::toggleSuggestion() {
 void Game::showSuggestion() {
     Position& pos = state_.position;
     const int depth = suggestionDepth(maxStones - pos.stepNum);
-    view_.setCaption(Label::label1, std::to_string(depth));
+    view_.setCaption(Label::searchDepth, std::to_string(depth));
     // Computer A suggests, whoever plays. On the empty or full board, or with a five on it, the
     // search chooses no cell and there is nothing fresh to mark.
     const MoveChoice choice = chooseMove(search_, pos, PlayerKind::computerA, depth);

@@ -18,9 +18,9 @@ std::string_view replayOutcome(int gameResult) {
 // Takes the next move out of the moves ahead; the ones behind it close up.
 void dropMoveAhead(GameState& s) {
     auto ahead = s.history.begin() + s.stepNum() + 1;
-    std::copy(ahead + 1, ahead + s.totalMove, ahead);
-    *(ahead + s.totalMove - 1) = {};
-    --s.totalMove;
+    std::copy(ahead + 1, ahead + s.movesAhead, ahead);
+    *(ahead + s.movesAhead - 1) = {};
+    --s.movesAhead;
 }
 
 }  // namespace
@@ -29,29 +29,29 @@ void Game::stepBack() {
     auto& s = state_;
     auto& pos = s.position;
     if (pos.stepNum > 0) {
-        ++s.totalMove;
+        ++s.movesAhead;
         const RecordedMove move = s.history[pos.stepNum];
         --pos.stepNum;
-        view_.setCaption(Label::stepNumLab, std::to_string(pos.stepNum));
+        view_.setCaption(Label::stoneCount, std::to_string(pos.stepNum));
         pos.removeStone(move.x, move.y, move.colour);
         view_.eraseStone(move.x, move.y);
         s.waitingForUser = move.colour == s.userColor;  // the user's own stone came back
     }
-    if (pos.stepNum == 0) view_.setEnabled(Button::cmdBack, false);
-    view_.setEnabled(Button::cmdForw, true);
+    if (pos.stepNum == 0) view_.setEnabled(Button::back, false);
+    view_.setEnabled(Button::forward, true);
 }
 
 void Game::stepForward() {
     auto& s = state_;
-    if (s.totalMove > 0) {
+    if (s.movesAhead > 0) {
         const RecordedMove move = s.history[s.stepNum() + 1];
         const Placement placement = place(move.x, move.y, move.colour);
         if (placement == Placement::placed) {
             view_.drawStone(move.x, move.y, move.colour);  // replayed stones carry no ring
-            --s.totalMove;
+            --s.movesAhead;
             s.gameResult = checkWin(s.position, move.x, move.y, move.colour);
             if (s.gameResult != gameRunning) {
-                view_.setCaption(Label::whoRun, replayOutcome(s.gameResult));
+                view_.setCaption(Label::status, replayOutcome(s.gameResult));
             }
             s.waitingForUser = move.colour == -s.userColor;
         } else if (placement == Placement::skipped) {
@@ -60,8 +60,8 @@ void Game::stepForward() {
     } else if (s.userColor == 0) {
         computerMove(s.computerPlayer);
     }
-    if (s.totalMove == 0) view_.setEnabled(Button::cmdForw, false);
-    view_.setEnabled(Button::cmdBack, true);
+    if (s.movesAhead == 0) view_.setEnabled(Button::forward, false);
+    view_.setEnabled(Button::back, true);
 }
 
 void Game::backwardEnd() {
@@ -74,7 +74,7 @@ void Game::backwardEnd() {
 void Game::forwardEnd() {
     do {
         stepForward();
-    } while (state_.totalMove > 0);
+    } while (state_.movesAhead > 0);
 }
 
 }  // namespace tarnwick

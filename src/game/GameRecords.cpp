@@ -28,8 +28,8 @@ bool Game::readGame() {
     s.userColor = record.userColor;
     if (s.userColor == white) s.waitingForUser = false;
     // The board stays empty with every recorded move ahead.
-    s.totalMove = static_cast<int>(record.moves.size());
-    view_.setEnabled(Button::cmdForw, true);
+    s.movesAhead = static_cast<int>(record.moves.size());
+    view_.setEnabled(Button::forward, true);
     return true;
 }
 
@@ -47,7 +47,7 @@ bool Game::saveGame() {
 
 void Game::showFileName(const std::string& path) {
     state_.fileName = path;
-    view_.setWindowTitle(state_.formTitle + "      " + path);
+    view_.setWindowTitle(state_.baseTitle + "      " + path);
 }
 
 void Game::readCommand(const std::string& path) {

@@ -63,10 +63,10 @@ void giveKnowledge(GameState& s, GameView& view, Knowledge knowledge) {
     const std::string_view caption = aKnows ? "A Knows B" : "B Knows A";
     if (s.blackSide == (aKnows ? PlayerKind::computerA : PlayerKind::computerB)) {
         s.blackSide = knower;
-        view.setCaption(Label::blackSideLabel, caption);
+        view.setCaption(Label::blackPlayer, caption);
     } else {
         s.whiteSide = knower;
-        view.setCaption(Label::whiteSideLabel, caption);
+        view.setCaption(Label::whitePlayer, caption);
     }
 }
 
@@ -99,15 +99,15 @@ void Game::applySettings(const SettingsForm& form) {
     s.depthA = wholeNumber(form.depthA).value_or(s.depthA);
     takeSide(s, form.black, black);
     takeSide(s, form.white, white);
-    view_.setCaption(Label::blackSideLabel, form.black);
-    view_.setCaption(Label::whiteSideLabel, form.white);
+    view_.setCaption(Label::blackPlayer, form.black);
+    view_.setCaption(Label::whitePlayer, form.white);
 
     const bool blackUser = s.blackSide == PlayerKind::user;
     const bool whiteUser = s.whiteSide == PlayerKind::user;
     if (blackUser && whiteUser) {
         s.twoUsers = true;
         s.waitingForUser = true;
-        view_.setCaption(Label::whoRun, "Users are running");
+        view_.setCaption(Label::status, "Users are running");
     } else if (!blackUser && !whiteUser) {
         s.twoUsers = false;
         s.waitingForUser = false;
@@ -116,8 +116,8 @@ void Game::applySettings(const SettingsForm& form) {
     } else {
         s.twoUsers = false;
         if (s.computerColor == sideToMove(s.stepNum() + 1)) {
-            s.totalMove = 0;  // the computer's move discards the moves ahead
-            view_.setEnabled(Button::cmdForw, false);
+            s.movesAhead = 0;  // the computer's move discards the moves ahead
+            view_.setEnabled(Button::forward, false);
             computerMove(s.computerPlayer);
         } else {
             s.waitingForUser = true;

@@ -4,20 +4,22 @@
 
 namespace tarnwick {
 
-// The labels of the main window that the game writes, named after the window's controls.
+// The texts that the game shows, by what they say. The window puts each on one of its
+// controls.
 enum class Label {
-    whoRun,          // status line
-    stepNumLab,      // stones on the board
-    label1,          // depth of the last search ("search depth:")
-    winLab,          // the computer's prediction
-    checkPos,        // candidate cells after the last computer move
-    blackSideLabel,  // who plays black
-    whiteSideLabel,  // who plays white
-    command1,        // caption of the suggestion switch
+    status,            // who is running, or how the game ended
+    stoneCount,        // stones on the board
+    searchDepth,       // depth of the last search
+    prediction,        // what the computer foresees for the game
+    candidateCount,    // candidate cells after the last computer move
+    blackPlayer,       // who plays black
+    whitePlayer,       // who plays white
+    suggestionSwitch,  // the caption of the switch that turns suggestions on and off
 };
 
-// The history buttons that the game enables and disables; "|<" and ">|" are always enabled.
-enum class Button { cmdBack, cmdForw };
+// The history buttons that the game enables and disables: one step back and one step
+// forward. The buttons to either end are always enabled.
+enum class Button { back, forward };
 
 enum class MessageButtons { ok, okCancel };
 enum class MessageAnswer { ok, cancel };

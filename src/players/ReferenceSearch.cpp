@@ -54,8 +54,8 @@ Score ReferenceSearch::negamax(int step, int depth) {
             const Score v = sigma * child;
             if (v >= best) {  // the last of equal moves wins
                 best = v;
-                bestX[step] = static_cast<Integer>(x);
-                bestY[step] = static_cast<Integer>(y);
+                bestX[step] = static_cast<std::int16_t>(x);
+                bestY[step] = static_cast<std::int16_t>(y);
                 if (isWin(v, hasFour)) return sigma * v;
             }
         }
@@ -97,8 +97,8 @@ ScorePair ReferenceSearch::knowing(int step, int depth) {
             // The knower chooses by its own value; of equal moves the first stays.
             if (knowerMoves && !ownDone && isBetterFor(c, child.ownScore, bestOwn)) {
                 bestOwn = child.ownScore;
-                bestX[step] = static_cast<Integer>(x);
-                bestY[step] = static_cast<Integer>(y);
+                bestX[step] = static_cast<std::int16_t>(x);
+                bestY[step] = static_cast<std::int16_t>(y);
                 if (isWin(c * child.ownScore, hasFour)) {
                     ownDone = true;
                     if (modelDone) return {bestOwn, bestModel};

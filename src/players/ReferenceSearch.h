@@ -43,8 +43,8 @@ public:
         return searchBKnowsA(step, depth, KnowerSides::of(knowerColour));
     }
 
-    std::array<Integer, maxStones + 1> bestX{};
-    std::array<Integer, maxStones + 1> bestY{};
+    std::array<std::int16_t, maxStones + 1> bestX{};
+    std::array<std::int16_t, maxStones + 1> bestY{};
     // Nodes entered since construction; the benchmark's signature.
     std::uint64_t nodes = 0;
 

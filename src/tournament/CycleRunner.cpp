@@ -33,7 +33,7 @@ void showFinalPosition(Game& game) {
         const RecordedMove& move = state.history[s];
         view.drawStone(move.x, move.y, move.colour);
     }
-    view.setCaption(Label::stepNumLab, std::to_string(state.stepNum()));
+    view.setCaption(Label::stoneCount, std::to_string(state.stepNum()));
     setSides(game, pairings.back());
     view.refresh();
 }

@@ -38,8 +38,8 @@ void setDepths(Game& game, const Pairing& pairing) {
 void setSides(Game& game, const Pairing& pairing) {
     game.state().blackSide = pairing.blackSide;
     game.state().whiteSide = pairing.whiteSide;
-    game.view().setCaption(Label::blackSideLabel, pairing.blackLabel);
-    game.view().setCaption(Label::whiteSideLabel, pairing.whiteLabel);
+    game.view().setCaption(Label::blackPlayer, pairing.blackLabel);
+    game.view().setCaption(Label::whitePlayer, pairing.whiteLabel);
 }
 
 }  // namespace tarnwick

@@ -90,7 +90,7 @@ private:
 
 }  // namespace
 
-bool randomTest(Game& game, int testGames, const TournamentOptions& options) {
+bool runRandomTournament(Game& game, int testGames, const TournamentOptions& options) {
     const RandomCycles source(
         drawOpenings(options.seed.value_or(clockSeed()), std::max(testGames, 0)));
     if (options.openingsDir && !prepareOpeningsFolder(game, *options.openingsDir)) return false;

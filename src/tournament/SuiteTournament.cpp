@@ -37,7 +37,7 @@ bool replayPosition(Game& game) {
     if (!game.readGame()) return false;
     do {
         game.stepForward();
-    } while (game.state().totalMove > 0);
+    } while (game.state().movesAhead > 0);
     return true;
 }
 
@@ -65,7 +65,7 @@ private:
 
 }  // namespace
 
-bool fileTest(Game& game, const std::filesystem::path& list, const TournamentOptions& options) {
+bool runSuite(Game& game, const std::filesystem::path& list, const TournamentOptions& options) {
     auto read = readSuiteList(list);
     if (const auto* error = std::get_if<SuiteListError>(&read)) {
         showMessage(game, error->message);

@@ -22,11 +22,11 @@ struct TournamentOptions {
 // each thread plays on a headless game of its own, and game ends with the last cycle's final
 // position. The lines are the same for every number of jobs. Errors are shown with
 // game.view().showMessage; returns false when the run stopped because of one.
-bool randomTest(Game& game, int testGames, const TournamentOptions& options);
+bool runRandomTournament(Game& game, int testGames, const TournamentOptions& options);
 
 // The fourteen pairings from every position that the list names (a count, then that many
 // record paths, relative ones taken from the current folder), a line per position. A position
 // that cannot be read or played is skipped with a message and a line saying why.
-bool fileTest(Game& game, const std::filesystem::path& list, const TournamentOptions& options);
+bool runSuite(Game& game, const std::filesystem::path& list, const TournamentOptions& options);
 
 }  // namespace tarnwick

@@ -52,7 +52,7 @@ QLabel* MainForm::label(Label which) const {
 }
 
 QPushButton* MainForm::button(Button which) const {
-    return which == Button::cmdBack ? cmdBack_ : cmdForw_;
+    return which == Button::back ? cmdBack_ : cmdForw_;
 }
 
 QListWidget* MainForm::list(int number) const {
@@ -91,19 +91,20 @@ void MainForm::buildControls() {
         labels_[static_cast<size_t>(which)] = shown;
     };
     makeHeading(area, "Label2", "stepNum:", twipsRect(8280, 5280, 855, 390));
-    set(Label::stepNumLab, makeLabel(area, "stepNumLab", "0", twipsRect(9600, 5280, 615, 255)));
+    set(Label::stoneCount, makeLabel(area, "stepNumLab", "0", twipsRect(9600, 5280, 615, 255)));
     makeHeading(area, "Label3", "search depth:", twipsRect(8280, 5760, 975, 495));
-    set(Label::label1, makeLabel(area, "Label1", "0", twipsRect(9600, 5760, 615, 255)));
-    set(Label::winLab, makeLabel(area, "winLab", "will I win?", twipsRect(8295, 6120, 2100, 300)));
+    set(Label::searchDepth, makeLabel(area, "Label1", "0", twipsRect(9600, 5760, 615, 255)));
+    set(Label::prediction,
+        makeLabel(area, "winLab", "will I win?", twipsRect(8295, 6120, 2100, 300)));
     makeHeading(area, "Label4", "check position:", twipsRect(8310, 6555, 1275, 315));
-    set(Label::checkPos, makeLabel(area, "checkPos", "0", twipsRect(9600, 6570, 735, 375)));
+    set(Label::candidateCount, makeLabel(area, "checkPos", "0", twipsRect(9600, 6570, 735, 375)));
     makeHeading(area, "blackLable", "Black:", twipsRect(8280, 7080, 615, 375));
-    set(Label::blackSideLabel,
+    set(Label::blackPlayer,
         makeLabel(area, "blackSideLabel", "Computer A", twipsRect(8880, 7080, 1455, 375)));
     makeHeading(area, "WhiteLabel", "White:", twipsRect(8280, 7440, 615, 375));
-    set(Label::whiteSideLabel,
+    set(Label::whitePlayer,
         makeLabel(area, "whiteSideLabel", "User", twipsRect(8880, 7440, 1455, 375)));
-    set(Label::whoRun,
+    set(Label::status,
         makeLabel(area, "whoRun", "Computer A is running", twipsRect(8280, 8040, 2415, 375)));
 
     connect(boardPic_, &BoardPicture::pressed, this,
@@ -191,13 +192,13 @@ void MainForm::runTournament(const std::function<bool(Game&, const TournamentOpt
 
 void MainForm::runRandomTest(int testGames) {
     runTournament([testGames](Game& game, const TournamentOptions& options) {
-        return randomTest(game, testGames, options);
+        return runRandomTournament(game, testGames, options);
     });
 }
 
 void MainForm::runFileTest() {
     runTournament([](Game& game, const TournamentOptions& options) {
-        return fileTest(game, "testsuit.txt", options);
+        return runSuite(game, "testsuit.txt", options);
     });
 }
 

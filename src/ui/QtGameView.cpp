@@ -19,7 +19,7 @@ QString toQString(std::string_view text) {
 
 void QtGameView::setCaption(Label label, std::string_view text) {
     QWidget* shown = nullptr;
-    if (label == Label::command1) {
+    if (label == Label::suggestionSwitch) {
         form_.suggestionButton()->setText(toQString(text));
         shown = form_.suggestionButton();
     } else {

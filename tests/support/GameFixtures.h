@@ -14,9 +14,9 @@
 
 namespace tarnwick::test {
 
-// Plays stones straight onto the game's board, each through putchess.
+// Plays stones straight onto the game's board, each through placeStone.
 inline void putStones(Game& game, const std::vector<RecordedMove>& moves) {
-    for (const auto& m : moves) game.putchess(m.x, m.y, m.colour);
+    for (const auto& m : moves) game.placeStone(m.x, m.y, m.colour);
 }
 
 // The position that history rows 1..stepNum make on an empty board: what the game's tables

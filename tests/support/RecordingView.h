@@ -44,23 +44,23 @@ public:
 
     // The main window's design captions and button states.
     std::map<Label, std::string> captions{
-        {Label::whoRun, "Computer A is running"},
-        {Label::stepNumLab, "0"},
-        {Label::label1, "0"},
-        {Label::winLab, "will I win?"},
-        {Label::checkPos, "0"},
-        {Label::blackSideLabel, "Computer A"},
-        {Label::whiteSideLabel, "User"},
-        {Label::command1, "suggestion"},
+        {Label::status, "Computer A is running"},
+        {Label::stoneCount, "0"},
+        {Label::searchDepth, "0"},
+        {Label::prediction, "will I win?"},
+        {Label::candidateCount, "0"},
+        {Label::blackPlayer, "Computer A"},
+        {Label::whitePlayer, "User"},
+        {Label::suggestionSwitch, "suggestion"},
     };
-    std::map<Button, bool> enabled{{Button::cmdBack, false}, {Button::cmdForw, false}};
+    std::map<Button, bool> enabled{{Button::back, false}, {Button::forward, false}};
     std::string windowTitle;
 
     std::vector<Drawing> drawings;
     std::vector<Message> messages;
     std::deque<MessageAnswer> answers;  // the user's answers to the coming messages
-    // Every call in order, as text: "caption whoRun: Computer A is running", "stone 8 8 1",
-    // "enable cmdBack 0", "message error...", "refresh".
+    // Every call in order, as text: "caption status: Computer A is running", "stone 8 8 1",
+    // "enable back 0", "message error...", "refresh".
     std::vector<std::string> log;
 
     const std::string& caption(Label label) const { return captions.at(label); }
@@ -94,7 +94,7 @@ public:
     }
     void setEnabled(Button button, bool on) override {
         enabled[button] = on;
-        log.push_back(std::string("enable ") + (button == Button::cmdBack ? "cmdBack" : "cmdForw") +
+        log.push_back(std::string("enable ") + (button == Button::back ? "back" : "forward") +
                       (on ? " 1" : " 0"));
     }
     void setWindowTitle(std::string_view title) override {
@@ -158,22 +158,22 @@ public:
 private:
     static std::string name(Label label) {
         switch (label) {
-            case Label::whoRun:
-                return "whoRun";
-            case Label::stepNumLab:
-                return "stepNumLab";
-            case Label::label1:
-                return "label1";
-            case Label::winLab:
-                return "winLab";
-            case Label::checkPos:
-                return "checkPos";
-            case Label::blackSideLabel:
-                return "blackSideLabel";
-            case Label::whiteSideLabel:
-                return "whiteSideLabel";
-            case Label::command1:
-                return "command1";
+            case Label::status:
+                return "status";
+            case Label::stoneCount:
+                return "stoneCount";
+            case Label::searchDepth:
+                return "searchDepth";
+            case Label::prediction:
+                return "prediction";
+            case Label::candidateCount:
+                return "candidateCount";
+            case Label::blackPlayer:
+                return "blackPlayer";
+            case Label::whitePlayer:
+                return "whitePlayer";
+            case Label::suggestionSwitch:
+                return "suggestionSwitch";
         }
         return "?";
     }

@@ -187,7 +187,7 @@ private slots:
         QDir::setCurrent(previousDirectory);
 
         QCOMPARE(form->windowTitle(), "Tarnwick Version 3.5  15*15        " + path);
-        QCOMPARE(form->game().state().totalMove, 1);  // the centre stone, waiting to be replayed
+        QCOMPARE(form->game().state().movesAhead, 1);  // the centre stone, waiting to be replayed
         QVERIFY(form->findChild<QPushButton*>("cmdForw")->isEnabled());
     }
 
