@@ -190,7 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRecord{"TooManyMoves", header + "Total Move\r\n 226 \r\n", nullptr},
         RefusedRecord{"OffTheBoard", header + "Total Move\r\n 1 \r\n 1   16   8 \r\n", nullptr},
         RefusedRecord{"CellUsedTwice",
-                      header + "Total Move\r\n 2 \r\n 1   8   8 \r\n-1   8   8 \r\n", nullptr}),
+                      header + "Total Move\r\n 2 \r\n 1   8   8 \r\n-1   8   8 \r\n", nullptr},
+        RefusedRecord{"SgfBoard19", "(;FF[4]GM[4]SZ[19];B[jj])",
+                      "the SGF game is on a board of size 19; only 15 x 15 games can be loaded"},
+        RefusedRecord{"SgfRenju", "(;FF[4]GM[4]SZ[15]RU[4];B[hh])",
+                      "the SGF game is played under the rule \"4\"; only freestyle games (five "
+                      "or more in a row win) can be loaded"},
+        RefusedRecord{"SgfCutShort", "(;FF[4]GM[4]SZ[15];B[hh];W[ii]", nullptr},
+        RefusedRecord{"Psq20x20", "Piskvorky 20x20, 11:11, 0\r\n10,10,0\r\n",
+                      "the .psq game is on a 20 x 20 board; only 15 x 15 games can be loaded"},
+        RefusedRecord{"PsqOffTheBoard", "Piskvorky 15x15, 11:11, 0\r\n16,10,0\r\n", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameRecordCommandsTest, FailedSaveSaysSoAndKeepsTheEarlierFile) {

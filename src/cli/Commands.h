@@ -11,5 +11,6 @@ void addGameCommand(CLI::App& app);
 void addBenchCommand(CLI::App& app);
 void addTournamentCommands(CLI::App& app);
 void addReportCommand(CLI::App& app);
+void addConvertCommand(CLI::App& app);
 
 }  // namespace tarnwick::cli

@@ -55,7 +55,10 @@ void addGameCommand(CLI::App& app) {
         "Plays on from the recorded position as a game between the two computers is played\n"
         "(the side to move starts) and prints every computer move as 'X Y', then\n"
         "'result R stones N' (R: 1 black won, -1 white won, 0 drawn).");
-    command->add_option("RECORD", options->record, "game record file")->required();
+    command
+        ->add_option("RECORD", options->record,
+                     "game file: a record, an SGF game or a .psq move list")
+        ->required();
     addPlayerOption(*command, "--black", options->black, "black");
     addPlayerOption(*command, "--white", options->white, "white");
     addDepthOption(*command, "--depth-a", options->depthA, "Computer A's search depth");

@@ -42,7 +42,10 @@ void addMoveCommand(CLI::App& app) {
         "Places the recorded stones on an empty board and prints the move that a player's\n"
         "search chooses for the side to move (black when the stone count is even) as\n"
         "'X Y SCORE': column, row, and the score from black's point of view.");
-    command->add_option("RECORD", options->record, "game record file")->required();
+    command
+        ->add_option("RECORD", options->record,
+                     "game file: a record, an SGF game or a .psq move list")
+        ->required();
     addPlayerOption(*command, "--player", options->player);
     addDepthOption(*command, "--depth", options->depth, "search depth in plies");
     command->callback([options] { runMove(*options); });

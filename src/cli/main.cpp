@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     addBenchCommand(app);
     addTournamentCommands(app);
     addReportCommand(app);
+    addConvertCommand(app);
     const auto isCommand = [&app](const std::string& name) {
         for (const auto* command : app.get_subcommands({})) {
             if (command->get_name() == name) return true;

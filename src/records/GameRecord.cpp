@@ -1,14 +1,11 @@
 #include "records/GameRecord.h"
 
-#include <array>
-#include <fstream>
-#include <random>
 #include <sstream>
-#include <system_error>
 
 #include "records/FieldReader.h"
-#include "records/InputFile.h"
-#include "records/Quoting.h"
+#include "records/GameFile.h"
+#include "records/MoveList.h"
+#include "records/TextFile.h"
 
 namespace tarnwick {
 
@@ -55,29 +52,19 @@ private:
     FieldReader fields_;
 };
 
-std::optional<RecordedMove> readMove(RecordParser& in, int i,
-                                     std::array<std::array<bool, 16>, 16>& used) {
-    const std::string name = "move " + std::to_string(i);
+bool readMove(RecordParser& in, MoveList& moves) {
+    const std::string name = moveName(moves.size() + 1);
     const auto c = in.number("the colour of " + name);
-    if (!c) return std::nullopt;
+    if (!c) return false;
     const auto x = in.number("the column of " + name);
-    if (!x) return std::nullopt;
+    if (!x) return false;
     const auto y = in.number("the row of " + name);
-    if (!y) return std::nullopt;
-    if (!onBoard(*x, *y)) {
-        in.fail(RecordError::Kind::offBoard, name + " is on column " + std::to_string(*x) +
-                                                 ", row " + std::to_string(*y) +
-                                                 "; columns and rows run from 1 to 15");
-        return std::nullopt;
+    if (!y) return false;
+    if (auto error = moves.add({*c, *x, *y})) {
+        in.error = std::move(error);
+        return false;
     }
-    if (used[*x][*y]) {
-        in.fail(RecordError::Kind::cellUsedTwice, name + " is on column " + std::to_string(*x) +
-                                                      ", row " + std::to_string(*y) +
-                                                      ", which an earlier move already took");
-        return std::nullopt;
-    }
-    used[*x][*y] = true;
-    return RecordedMove{*c, *x, *y};
+    return true;
 }
 
 }  // namespace
@@ -123,13 +110,11 @@ RecordReadResult parseRecord(const std::string& text) {
                           " moves; a 15 x 15 board has room for 225");
     }
 
-    GameRecord record;
-    std::array<std::array<bool, 16>, 16> used{};
+    MoveList moves;
     for (int i = 1; i <= *count; ++i) {
-        const auto move = readMove(in, i, used);
-        if (!move) return *in.error;
-        record.moves.push_back(*move);
+        if (!readMove(in, moves)) return *in.error;
     }
+    GameRecord record = moves.take();
     const auto label = in.text("the user colour label");
     if (!label) return *in.error;
     if (*label == "UserTurn") {
@@ -141,50 +126,14 @@ RecordReadResult parseRecord(const std::string& text) {
 }
 
 RecordReadResult readRecordFile(const std::filesystem::path& path) {
-    auto read = readInputFile(path, maxRecordFileBytes);
-    if (const auto* text = std::get_if<std::string>(&read)) return parseRecord(*text);
-    const std::string file = "the file " + printableName(path.string());
-    switch (std::get<InputFileError>(read)) {
-        case InputFileError::tooLarge:
-            return refuse(RecordError::Kind::tooLarge, file + " is larger than " +
-                                                           byteCountText(maxRecordFileBytes) +
-                                                           ", far more than a game record holds");
-        case InputFileError::cannotRead:
-            return refuse(RecordError::Kind::cannotOpen, file + " cannot be read");
-        case InputFileError::cannotOpen:
-            break;
-    }
-    return refuse(RecordError::Kind::cannotOpen, file + " cannot be opened for reading");
+    auto text = readGameText(path);
+    if (auto* error = std::get_if<RecordError>(&text)) return std::move(*error);
+    return parseGameFile(std::get<std::string>(text));
 }
 
 std::optional<RecordError> writeRecordFile(const std::filesystem::path& path,
                                            const GameRecord& record) {
-    const auto cannotWrite = [&](const std::string& why) {
-        return refuse(RecordError::Kind::cannotWrite,
-                      "the game cannot be saved to " + printableName(path.string()) + ": " + why);
-    };
-    std::random_device seed;
-    auto temporary = path;
-    temporary += ".tmp" + std::to_string(seed());
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) return cannotWrite("the folder cannot be written to");
-        file << formatRecord(record);
-        file.flush();
-        if (!file) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return cannotWrite("writing failed");
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return cannotWrite(error.message());
-    }
-    return std::nullopt;
+    return saveGameText(path, formatRecord(record));
 }
 
 }  // namespace tarnwick

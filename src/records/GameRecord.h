@@ -38,6 +38,8 @@ struct RecordError {
         offBoard,
         cellUsedTwice,
         cannotWrite,
+        notFreestyle,  // a game file from another program under other rules
+        malformed,     // a game file from another program that breaks its format
     };
     Kind kind;
     std::string message;
@@ -55,9 +57,11 @@ std::string formatRecord(const GameRecord& record);
 // Reads record text field by field; refuses anything that cannot be played on a 15 x 15 board.
 RecordReadResult parseRecord(const std::string& text);
 
+// Reads a game file: a record, or an SGF game or .psq move list written by other programs,
+// told apart by their content.
 RecordReadResult readRecordFile(const std::filesystem::path& path);
-// Writes to a temporary file beside the target and renames it into place, so that a failed
-// save leaves the earlier file as it was. Returns the error, if any.
+// Writes the record to a temporary file beside the target and renames it into place, so that
+// a failed save leaves the earlier file as it was. Returns the error, if any.
 std::optional<RecordError> writeRecordFile(const std::filesystem::path& path,
                                            const GameRecord& record);
 
