@@ -94,13 +94,13 @@ TEST_F(ConvertCli, FailuresExitWithAMessage) {
     } cases[] = {
         {"convert missing.sgf out.txt --to record", 2, "missing.sgf"},
         {"convert big.sgf out.txt --to record", 2,
-         "big.sgf: the SGF game is on a board of size 19"},
+         "big.sgf: the SGF game is on a board of size \"19\""},
         {"convert renju.sgf out.txt --to psq", 2, "renju.sgf: the SGF game is played under"},
         {"convert twice.txt out.psq --to psq", 2, "twice.txt: move 2 is not white's"},
         {"convert twice.txt no-folder/out.sgf --to sgf", 1, "no-folder/out.sgf"},
         {"convert twice.txt out.png --to png", 2, "--to"},
         {"convert twice.txt out.sgf", 2, "--to is required"},
-        {"move big.sgf", 2, "big.sgf: the SGF game is on a board of size 19"},
+        {"move big.sgf", 2, "big.sgf: the SGF game is on a board of size \"19\""},
         {"game renju.sgf", 2, "renju.sgf: the SGF game is played under"},
     };
     for (const auto& c : cases) {

@@ -146,11 +146,11 @@ TEST_P(GameFileRefuseTest, SaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameFileRefuseTest,
     ::testing::Values(
-        RefuseCase{"SgfBoard19", "(;GM[4]SZ[19];B[jj])", Kind::unsuitableBoard, "size 19"},
+        RefuseCase{"SgfBoard19", "(;GM[4]SZ[19];B[jj])", Kind::unsuitableBoard, "size \"19\""},
         RefuseCase{"SgfNoBoardSize", "(;GM[4];B[hh])", Kind::unsuitableBoard, "(SZ)"},
         RefuseCase{"SgfRuleNumber", "(;SZ[15]RU[4];B[hh])", Kind::notFreestyle, "\"4\""},
         RefuseCase{"SgfRuleName", "(;SZ[15]RU[Renju];B[hh])", Kind::notFreestyle, "Renju"},
-        RefuseCase{"SgfGo", "(;GM[1]SZ[15];B[hh])", Kind::malformed, "GM[1]"},
+        RefuseCase{"SgfGo", "(;GM[1]SZ[15];B[hh])", Kind::malformed, "kind \"1\" (GM)"},
         RefuseCase{"SgfSetupStones", "(;SZ[15]AB[hh][ii])", Kind::malformed, "AB"},
         RefuseCase{"SgfPass", "(;SZ[15];B[hh];W[])", Kind::malformed, "passes at move 2"},
         RefuseCase{"SgfNotAPoint", "(;SZ[15];B[hhh])", Kind::malformed, "\"hhh\""},

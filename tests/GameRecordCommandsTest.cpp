@@ -191,8 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRecord{"OffTheBoard", header + "Total Move\r\n 1 \r\n 1   16   8 \r\n", nullptr},
         RefusedRecord{"CellUsedTwice",
                       header + "Total Move\r\n 2 \r\n 1   8   8 \r\n-1   8   8 \r\n", nullptr},
-        RefusedRecord{"SgfBoard19", "(;FF[4]GM[4]SZ[19];B[jj])",
-                      "the SGF game is on a board of size 19; only 15 x 15 games can be loaded"},
+        RefusedRecord{
+            "SgfBoard19", "(;FF[4]GM[4]SZ[19];B[jj])",
+            "the SGF game is on a board of size \"19\"; only 15 x 15 games can be loaded"},
         RefusedRecord{"SgfRenju", "(;FF[4]GM[4]SZ[15]RU[4];B[hh])",
                       "the SGF game is played under the rule \"4\"; only freestyle games (five "
                       "or more in a row win) can be loaded"},

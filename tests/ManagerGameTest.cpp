@@ -59,8 +59,8 @@ TEST_P(ManagerGameTest, OpensWithEveryStoneWhereTheManagerPlayedIt) {
     game.readCommand(managerFile());
     EXPECT_TRUE(view.messages.empty()) << view.messages.front().text;
     EXPECT_EQ(s.stepNum(), 0);
-    ASSERT_EQ(s.totalMove, static_cast<int>(stones.size()));
-    EXPECT_TRUE(view.enabled[Button::cmdForw]);
+    ASSERT_EQ(s.movesAhead, static_cast<int>(stones.size()));
+    EXPECT_TRUE(view.enabled[Button::forward]);
 
     game.forwardEnd();
     ASSERT_EQ(s.stepNum(), static_cast<int>(stones.size()));

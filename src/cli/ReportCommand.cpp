@@ -1,10 +1,12 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <variant>
 
 #include "cli/CliError.h"
 #include "cli/Commands.h"
+#include "records/InputFile.h"
+#include "records/Quoting.h"
 #include "tournament/ResultsChart.h"
 #include "tournament/ResultsReport.h"
 
@@ -18,12 +20,18 @@ struct ReportOptions {
     std::string svg;
 };
 
+// Far more than any number of tournaments writes, and little enough to hold in memory.
+constexpr std::size_t maxResultsFileBytes = std::size_t{256} << 20;
+
 std::string readWhole(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (file) text << file.rdbuf();
-    if (!file || file.bad()) throw RunError(path + " cannot be read");
-    return text.str();
+    auto read = readInputFile(path, maxResultsFileBytes);
+    if (auto* text = std::get_if<std::string>(&read)) return std::move(*text);
+    const std::string name = printableName(path);
+    if (std::get<InputFileError>(read) == InputFileError::tooLarge) {
+        throw RunError(name + " is larger than " + byteCountText(maxResultsFileBytes) +
+                       ", more than a results file holds");
+    }
+    throw RunError(name + " cannot be read");
 }
 
 void writeWhole(const std::string& path, const std::string& text) {
@@ -32,25 +40,7 @@ void writeWhole(const std::string& path, const std::string& text) {
         file << text;
         file.close();
     }
-    if (!file) throw RunError(path + " cannot be written");
-}
-
-// A line of the file as a message shows it: quoted, shortened, with control characters as
-// escapes, so that whatever the file holds cannot garble the terminal.
-std::string quotedLine(const std::string& line) {
-    constexpr std::size_t shown = 60;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < line.size() && i < shown; ++i) {
-        const unsigned char ch = static_cast<unsigned char>(line[i]);
-        if (ch < 0x20 || ch == 0x7f || ch == '"' || ch == '\\') {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", ch);
-            out += escape;
-        } else {
-            out += static_cast<char>(ch);
-        }
-    }
-    return out + (line.size() > shown ? "\"..." : "\"");
+    if (!file) throw RunError(printableName(path) + " cannot be written");
 }
 
 std::string chartCaption(const std::string& path, const ResultsFile& file) {
@@ -60,7 +50,7 @@ std::string chartCaption(const std::string& path, const ResultsFile& file) {
         games += static_cast<long long>(run.cycles.size()) * pairingCount;
         cutShort += run.finished ? 0 : 1;
     }
-    std::string caption = path + ": " + std::to_string(games) + " games in " +
+    std::string caption = printableName(path) + ": " + std::to_string(games) + " games in " +
                           std::to_string(file.runs.size()) +
                           (file.runs.size() == 1 ? " run" : " runs");
     if (cutShort > 0) caption += ", " + std::to_string(cutShort) + " cut short";
@@ -70,8 +60,8 @@ std::string chartCaption(const std::string& path, const ResultsFile& file) {
 void runReport(const ReportOptions& options) {
     const ResultsFile file = readResults(readWhole(options.results));
     for (const UnreadLine& line : file.unread) {
-        std::cerr << "tarnwick-cli: " << options.results << " line " << line.number
-                  << " is passed over, " << line.why << ": " << quotedLine(line.text) << '\n';
+        std::cerr << "tarnwick-cli: " << printableName(options.results) << " line " << line.number
+                  << " is passed over, " << line.why << ": " << quotedField(line.text) << '\n';
     }
     std::cout << reportText(file);
     if (!options.csv.empty()) writeWhole(options.csv, reportCsv(file));

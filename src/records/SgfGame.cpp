@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/MoveList.h"
+#include "records/Quoting.h"
 
 namespace tarnwick {
 
@@ -57,7 +58,7 @@ private:
         return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + pos_, '\n'));
     }
     RecordError unexpected() const {
-        return malformed("has \"" + std::string(1, text_[pos_]) + "\" on line " +
+        return malformed("has " + quotedField(text_.substr(pos_, 1)) + " on line " +
                          std::to_string(lineNumber()) + " where a node or a game tree belongs");
     }
 
@@ -129,7 +130,8 @@ std::string lowered(std::string text) {
 // The game information of the root that decides whether the game can be played here.
 std::optional<RecordError> checkRoot(const Node& root) {
     if (const auto* game = valueOf(root, "GM"); game && *game != "4") {
-        return malformed("holds a game of another kind (GM[" + *game + "]); gomoku is GM[4]");
+        return malformed("holds a game of kind " + quotedField(*game) +
+                         " (GM), not gomoku (GM[4])");
     }
     const auto* size = valueOf(root, "SZ");
     if (!size) {
@@ -138,16 +140,16 @@ std::optional<RecordError> checkRoot(const Node& root) {
                            "can be loaded"};
     }
     if (*size != "15" && *size != "15:15") {
-        return RecordError{
-            RecordError::Kind::unsuitableBoard,
-            "the SGF game is on a board of size " + *size + "; only 15 x 15 games can be loaded"};
+        return RecordError{RecordError::Kind::unsuitableBoard,
+                           "the SGF game is on a board of size " + quotedField(*size) +
+                               "; only 15 x 15 games can be loaded"};
     }
     if (const auto* rule = valueOf(root, "RU")) {
         const std::string name = lowered(*rule);
         if (name != "0" && name != "freestyle" && name != "free style" && name != "free-style") {
             return RecordError{RecordError::Kind::notFreestyle,
-                               "the SGF game is played under the rule \"" + *rule +
-                                   "\"; only freestyle games (five or more in a row win) can be "
+                               "the SGF game is played under the rule " + quotedField(*rule) +
+                                   "; only freestyle games (five or more in a row win) can be "
                                    "loaded"};
         }
     }
@@ -167,7 +169,8 @@ std::optional<RecordError> addMove(MoveList& moves, int colour, const std::strin
         return malformed("passes at " + name + "; a gomoku game has no passes");
     }
     if (point.size() != 2 || !coordinate(point[0]) || !coordinate(point[1])) {
-        return malformed("places " + name + " on \"" + point + "\", which is not two letters");
+        return malformed("places " + name + " on " + quotedField(point) +
+                         ", which is not two letters");
     }
     return moves.add({colour, coordinate(point[0]), coordinate(point[1])});
 }
