@@ -1,14 +1,16 @@
 #include "ui/FileDialog.h"
 
 #include <QDir>
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 
+#include "ui/FolderFiles.h"
+#include "ui/PathTipModel.h"
 #include "ui/Twips.h"
 
 namespace tarnwick {
@@ -18,13 +20,16 @@ QRect pixelRect(const QRect& twips) {
     return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
+// Each level of the narrow folder tree steps in by this much, leaving room for the names of
+// deep folders.
+constexpr int folderIndentation = 10;
+
 }  // namespace
 
 FileDialog::FileDialog(const char* name, const QString& caption, const QString& prompt,
-                       const Layout& layout, const QString& previousFileName, QWidget* parent)
+                       const Layout& layout, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      fileName_(previousFileName) {
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(name);
     setWindowTitle(caption);
     setFixedSize(twipsSize(layout.client.width(), layout.client.height()));
@@ -43,27 +48,8 @@ void FileDialog::buildControls(const QString& prompt, const Layout& layout) {
     nameBox_->setObjectName("txtFileName");
     nameBox_->setGeometry(pixelRect(layout.name));
 
-    // Every file of the folder, no pattern; hidden files stay hidden as everywhere else.
-    fileModel_ = new QFileSystemModel(this);
-    fileModel_->setFilter(QDir::Files);
-    files_ = new QListView(this);
-    files_->setObjectName("File1");
-    files_->setGeometry(pixelRect(layout.files));
-    files_->setModel(fileModel_);
-    files_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
-    folderModel_ = new QFileSystemModel(this);
-    folderModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    folderModel_->setRootPath(QDir::rootPath());
-    folders_ = new QTreeView(this);
-    folders_->setObjectName("Dir1");
-    folders_->setGeometry(pixelRect(layout.folders));
-    folders_->setModel(folderModel_);
-    folders_->setHeaderHidden(true);
-    for (int column = 1; column < folderModel_->columnCount(); ++column) {
-        folders_->hideColumn(column);
-    }
-    folders_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    buildFileList(layout);
+    buildFolderTree(layout);
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OKButton");
@@ -79,15 +65,56 @@ void FileDialog::buildControls(const QString& prompt, const Layout& layout) {
     setTabOrder(cancel, ok);
     nameBox_->setFocus();
 
-    // The tree fills in the background; keep the current folder in sight as it grows.
-    connect(folderModel_, &QFileSystemModel::directoryLoaded, this,
-            [this] { folders_->scrollTo(folders_->currentIndex()); });
+    connect(ok, &QPushButton::clicked, this, &FileDialog::accepted);
+    connect(cancel, &QPushButton::clicked, this, &FileDialog::reject);
+}
+
+void FileDialog::buildFileList(const Layout& layout) {
+    // Every file of the folder, no pattern; hidden files stay hidden as everywhere else.
+    fileModel_ = new PathTipModel(this);
+    fileModel_->setFilter(QDir::Files);
+    folderFiles_ = new FolderFiles(fileModel_, this);
+    files_ = new QListView(this);
+    files_->setObjectName("File1");
+    files_->setGeometry(pixelRect(layout.files));
+    files_->setModel(folderFiles_);
+    files_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    files_->setTextElideMode(Qt::ElideMiddle);
+    // A click and the arrow keys choose alike.
+    connect(files_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { listSelectionChanged(selectedFile()); });
+}
+
+void FileDialog::buildFolderTree(const Layout& layout) {
+    folderModel_ = new PathTipModel(this);
+    folderModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    folderModel_->setRootPath(QDir::rootPath());
+    folders_ = new QTreeView(this);
+    folders_->setObjectName("Dir1");
+    folders_->setGeometry(pixelRect(layout.folders));
+    folders_->setModel(folderModel_);
+    folders_->setHeaderHidden(true);
+    for (int column = 1; column < folderModel_->columnCount(); ++column) {
+        folders_->hideColumn(column);
+    }
+    folders_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    folders_->setIndentation(folderIndentation);
+    // Names are never cut: the column is as wide as the widest shown name, and the tree
+    // scrolls sideways to the current folder.
+    folders_->header()->setStretchLastSection(false);
+    folders_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    folders_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    // The tree fills in the background; the current folder stays in sight while the folders
+    // above it come in, but a folder that the user opens elsewhere does not pull it back.
+    connect(folderModel_, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        const QString current = folderModel_->filePath(folders_->currentIndex());
+        if (current == path || current.startsWith(QDir(path).filePath(QString()))) {
+            keepCurrentFolderInSight();
+        }
+    });
     connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { showFolder(current); });
-    connect(files_, &QListView::clicked, this,
-            [this](const QModelIndex& index) { nameBox_->setText(fileModel_->fileName(index)); });
-    connect(ok, &QPushButton::clicked, this, &FileDialog::accepted);
-    connect(cancel, &QPushButton::clicked, this, &FileDialog::cancelled);
 }
 
 void FileDialog::openFolder(const QString& path) {
@@ -95,21 +122,49 @@ void FileDialog::openFolder(const QString& path) {
     for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) {
         folders_->expand(above);
     }
+    folders_->expand(index);  // its subfolders show below it
     folders_->setCurrentIndex(index);
-    folders_->scrollTo(index);
+    keepCurrentFolderInSight();
     showFolder(index);
+}
+
+void FileDialog::keepCurrentFolderInSight() {
+    const QModelIndex current = folders_->currentIndex();
+    folders_->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    // Sideways, the current folder's level starts at the left edge, one step in so that its
+    // branch mark shows too.
+    QScrollBar* bar = folders_->horizontalScrollBar();
+    bar->setValue(bar->value() + folders_->visualRect(current).left() - folderIndentation);
 }
 
 void FileDialog::showFolder(const QModelIndex& index) {
     folder_ = folderModel_->filePath(index);
-    files_->setRootIndex(fileModel_->setRootPath(folder_));
     files_->clearSelection();
+    files_->setRootIndex(folderFiles_->showFolder(folder_));
     files_->setCurrentIndex({});
 }
 
 QString FileDialog::selectedFile() const {
     const QModelIndexList selected = files_->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? QString() : fileModel_->fileName(selected.first());
+    return selected.isEmpty() ? QString() : selected.first().data().toString();
+}
+
+void FileDialog::listSelectionChanged(const QString& name) {
+    if (!name.isEmpty()) nameBox_->setText(name);
+}
+
+void FileDialog::selectFile(const QString& name) {
+    const bool plainName = !name.isEmpty() && !name.contains(QDir::separator());
+    const QModelIndex inModel =
+        plainName ? fileModel_->index(QDir(folder_).filePath(name)) : QModelIndex();
+    const QModelIndex listed = folderFiles_->mapFromSource(inModel);
+    if (listed.isValid() && listed.parent() == files_->rootIndex()) {
+        files_->setCurrentIndex(listed);
+        files_->scrollTo(listed);
+    } else {
+        files_->clearSelection();
+        files_->setCurrentIndex({});
+    }
 }
 
 void FileDialog::accepted() {
@@ -120,9 +175,9 @@ void FileDialog::accepted() {
     accept();
 }
 
-void FileDialog::cancelled() {
+void FileDialog::reject() {
     fileName_.clear();
-    reject();
+    QDialog::reject();
 }
 
 }  // namespace tarnwick

@@ -26,11 +26,11 @@ namespace {
 
 const QString designedCaption = QStringLiteral("Tarnwick Version 3.5");
 
-// Shows a file dialog, which starts from the game's file name and leaves its choice there: the
-// chosen path, empty after Cancel, or the earlier name when the dialog's window was closed.
+// Shows a file dialog and leaves its choice in the game's file name: the chosen path, or empty
+// when the user chose nothing.
 template <typename Dialog>
 std::string chooseFile(Game& game, QWidget* parent) {
-    Dialog dialog(QString::fromStdString(game.state().fileName), parent);
+    Dialog dialog(parent);
     dialog.exec();
     game.state().fileName = dialog.fileName().toStdString();
     return game.state().fileName;

@@ -1,8 +1,10 @@
 #include "ui/OpenFileDialog.h"
 
+#include <QLineEdit>
+
 namespace tarnwick {
 
-OpenFileDialog::OpenFileDialog(const QString& previousFileName, QWidget* parent)
+OpenFileDialog::OpenFileDialog(QWidget* parent)
     : FileDialog("dlgOpenfile", "Open file as...", "Open file Name of the chess board:  ",
                  {.client = {6660, 3930},
                   .prompt = {195, 210, 2535, 375},
@@ -11,6 +13,16 @@ OpenFileDialog::OpenFileDialog(const QString& previousFileName, QWidget* parent)
                   .cancel = {5280, 585, 1215, 375},
                   .files = {165, 705, 3015, 3015},
                   .folders = {3255, 720, 1815, 3015}},
-                 previousFileName, parent) {}
+                 parent) {
+    connect(nameBox(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        typing_ = true;
+        selectFile(text);
+        typing_ = false;
+    });
+}
+
+void OpenFileDialog::listSelectionChanged(const QString& name) {
+    if (!typing_ && nameBox()->text() != name) nameBox()->setText(name);
+}
 
 }  // namespace tarnwick

@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-SaveFileDialog::SaveFileDialog(const QString& previousFileName, QWidget* parent)
+SaveFileDialog::SaveFileDialog(QWidget* parent)
     : FileDialog("dlgSavefile", "Save as...", "Name of the chess board to save :",
                  {.client = {6720, 4155},
                   .prompt = {240, 315, 2535, 375},
@@ -13,7 +13,7 @@ SaveFileDialog::SaveFileDialog(const QString& previousFileName, QWidget* parent)
                   .cancel = {5325, 690, 1215, 375},
                   .files = {210, 810, 3015, 3015},
                   .folders = {3300, 825, 1815, 3015}},
-                 previousFileName, parent) {}
+                 parent) {}
 
 QString SaveFileDialog::chosenName() const {
     return nameBox()->text();

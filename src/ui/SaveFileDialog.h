@@ -9,7 +9,7 @@ class SaveFileDialog : public FileDialog {
     Q_OBJECT
 
 public:
-    explicit SaveFileDialog(const QString& previousFileName, QWidget* parent = nullptr);
+    explicit SaveFileDialog(QWidget* parent = nullptr);
 
 protected:
     QString chosenName() const override;

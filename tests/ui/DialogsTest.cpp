@@ -14,6 +14,7 @@
 
 #include "FocusChain.h"
 #include "ModalDriver.h"
+#include "game/BoardGeometry.h"
 #include "ui/AboutBox.h"
 #include "ui/Application.h"
 #include "ui/MainForm.h"
@@ -189,6 +190,57 @@ private slots:
         QCOMPARE(form->windowTitle(), "Tarnwick Version 3.5  15*15        " + path);
         QCOMPARE(form->game().state().movesAhead, 1);  // the centre stone, waiting to be replayed
         QVERIFY(form->findChild<QPushButton*>("cmdForw")->isEnabled());
+    }
+
+    // After a record has been saved (or a suite position loaded) the game keeps its name. A
+    // file dialog left without OK must neither save over that file nor read it again.
+    void fileDialogLeftWithoutOkTouchesNothing_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("leave");
+        for (const char* command : {"save", "read"}) {
+            for (const char* leave : {"CancelButton", "Escape", "frame"}) {
+                QTest::addRow("%s, %s", command, leave) << command << leave;
+            }
+        }
+    }
+    void fileDialogLeftWithoutOkTouchesNothing() {
+        QFETCH(QString, command);
+        QFETCH(QString, leave);
+        QTemporaryDir folder;
+        const QString previousDirectory = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        const QString path = folder.filePath("position.txt");
+        form->game().saveCommand(path.toStdString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        file.close();
+        const QString title = form->windowTitle();
+        const PointTwips cell = cellCenter(9, 9);
+        form->game().boardMouseDown(static_cast<float>(cell.x), static_cast<float>(cell.y));
+        const GameState before = form->game().state();
+        QCOMPARE(before.stepNum(), 3);
+
+        whenModalOpens([leave](QWidget* dialog) {
+            if (leave == "frame") {
+                dialog->close();
+            } else if (leave == "Escape") {
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+            } else {
+                click(dialog, qPrintable(leave));
+            }
+        });
+        trigger(qPrintable(command));
+        QDir::setCurrent(previousDirectory);
+
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), saved);
+        const GameState& after = form->game().state();
+        QCOMPARE(after.stepNum(), before.stepNum());
+        QCOMPARE(after.movesAhead, before.movesAhead);
+        QVERIFY(after.history == before.history);
+        QCOMPARE(form->windowTitle(), title);
     }
 
     void tournamentCancelAsksToStopAndKeepsTheDialogUp() {

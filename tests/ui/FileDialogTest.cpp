@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -16,35 +17,41 @@
 
 using namespace tarnwick;
 
-// The open and save dialogs on a folder of their own: what OK, Cancel and the frame leave.
+// The open and save dialogs on a folder of their own: what OK, Cancel, Escape and the frame
+// leave, and whether a user can see and choose what they name.
 class FileDialogTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder;
     QString previousDirectory;
-    const QString previous = "/earlier/record.txt";
 
-    static std::unique_ptr<FileDialog> make(bool save, const QString& previous) {
-        if (save) return std::make_unique<SaveFileDialog>(previous);
-        return std::make_unique<OpenFileDialog>(previous);
+    static std::unique_ptr<FileDialog> make(bool save) {
+        if (save) return std::make_unique<SaveFileDialog>();
+        return std::make_unique<OpenFileDialog>();
     }
 
     static QListView* fileList(FileDialog& dialog) { return dialog.findChild<QListView*>("File1"); }
+    static QTreeView* folderTree(FileDialog& dialog) {
+        return dialog.findChild<QTreeView*>("Dir1");
+    }
+
+    static QStringList listedNames(FileDialog& dialog) {
+        QListView* list = fileList(dialog);
+        const QModelIndex root = list->rootIndex();
+        QStringList names;
+        for (int row = 0; row < list->model()->rowCount(root); ++row) {
+            names << list->model()->index(row, 0, root).data().toString();
+        }
+        return names;
+    }
 
     // The file list fills in the background; waits for it and returns the row of the name.
     static QModelIndex listed(FileDialog& dialog, const QString& name) {
         QListView* list = fileList(dialog);
-        QModelIndex found;
-        const auto look = [&] {
-            const QModelIndex root = list->rootIndex();
-            for (int row = 0; row < list->model()->rowCount(root); ++row) {
-                const QModelIndex index = list->model()->index(row, 0, root);
-                if (index.data().toString() == name) found = index;
-            }
-            return found.isValid();
-        };
+        const auto look = [&] { return listedNames(dialog).contains(name); };
         if (!QTest::qWaitFor(look, 5000)) qWarning() << name << "never listed";
-        return found;
+        const QModelIndex root = list->rootIndex();
+        return list->model()->index(static_cast<int>(listedNames(dialog).indexOf(name)), 0, root);
     }
 
     static void clickFile(FileDialog& dialog, const QString& name) {
@@ -52,6 +59,14 @@ class FileDialogTest : public QObject {
         const QModelIndex index = listed(dialog, name);
         list->scrollTo(index);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    }
+
+    // Moves the list's selection from the clicked file to its neighbour with an arrow key.
+    static void keyToNeighbour(FileDialog& dialog, const QString& clicked) {
+        QListView* list = fileList(dialog);
+        const int row = listed(dialog, clicked).row();
+        list->setFocus();
+        QTest::keyClick(list, row == 0 ? Qt::Key_Down : Qt::Key_Up);
     }
 
     QString inFolder(const QString& name) const {
@@ -90,7 +105,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, prompt);
-        const auto dialog = make(save, previous);
+        const auto dialog = make(save);
         QCOMPARE(dialog->objectName(), name);
         QCOMPARE(dialog->windowTitle(), caption);
         QCOMPARE(dialog->findChild<QLabel*>("Label1")->text(), prompt);
@@ -102,53 +117,61 @@ private slots:
                  QStringList({"txtFileName", "File1", "Dir1", "CancelButton", "OKButton"}));
     }
 
-    // Each case: which dialog, the name typed, the file clicked in the list, the button, and
-    // the file name that the dialog leaves.
+    // Each case: which dialog, the file clicked in the list, whether the arrow keys then move
+    // to the other file, the name typed, how the dialog is left (a button, Escape or the
+    // frame), and the file name that the dialog leaves.
     void result_data() {
         QTest::addColumn<bool>("save");
-        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("clicked");
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("keyed");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("leave");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("save a new name") << true << "new.txt"
-                                         << ""
+        const QString none;
+        QTest::newRow("save a new name") << true << none << false << "new.txt"
                                          << "OKButton"
                                          << "new.txt";
-        QTest::newRow("save over a listed file") << true << ""
-                                                 << "second.txt"
-                                                 << "OKButton"
-                                                 << "second.txt";
-        QTest::newRow("save without a name") << true << ""
-                                             << ""
-                                             << "OKButton"
-                                             << "";
-        QTest::newRow("save cancelled") << true << "new.txt"
-                                        << ""
-                                        << "CancelButton"
-                                        << "";
-        QTest::newRow("open a listed file") << false << ""
-                                            << "first.txt"
-                                            << "OKButton"
+        QTest::newRow("save over a listed file")
+            << true << "second.txt" << false << none << "OKButton"
+            << "second.txt";
+        QTest::newRow("save over a file chosen by keys")
+            << true << "first.txt" << true << none << "OKButton"
+            << "second.txt";
+        QTest::newRow("save without a name") << true << none << false << none << "OKButton" << none;
+        QTest::newRow("save cancelled") << true << none << false << "new.txt"
+                                        << "CancelButton" << none;
+        QTest::newRow("save left by Escape")
+            << true << "first.txt" << false << none << "Escape" << none;
+        QTest::newRow("save closed by its frame") << true << none << false << "new.txt"
+                                                  << "frame" << none;
+        QTest::newRow("open a listed file") << false << "first.txt" << false << none << "OKButton"
                                             << "first.txt";
-        QTest::newRow("open takes no typed name") << false << "first.txt"
-                                                  << ""
+        QTest::newRow("open a file chosen by keys")
+            << false << "first.txt" << true << none << "OKButton"
+            << "second.txt";
+        QTest::newRow("open a typed listed name") << false << none << false << "second.txt"
                                                   << "OKButton"
-                                                  << "";
-        QTest::newRow("open cancelled") << false << ""
-                                        << "first.txt"
-                                        << "CancelButton"
-                                        << "";
-        QTest::newRow("closed by its frame") << true << "new.txt"
-                                             << ""
-                                             << "" << previous;
+                                                  << "second.txt";
+        QTest::newRow("open a typed name that is not listed")
+            << false << "first.txt" << false << "missing.txt"
+            << "OKButton" << none;
+        QTest::newRow("open a typed folder name") << false << none << false << "sub"
+                                                  << "OKButton" << none;
+        QTest::newRow("open cancelled")
+            << false << "first.txt" << false << none << "CancelButton" << none;
+        QTest::newRow("open left by Escape")
+            << false << "first.txt" << false << none << "Escape" << none;
+        QTest::newRow("open closed by its frame")
+            << false << "first.txt" << false << none << "frame" << none;
     }
     void result() {
         QFETCH(bool, save);
-        QFETCH(QString, typed);
         QFETCH(QString, clicked);
-        QFETCH(QString, button);
+        QFETCH(bool, keyed);
+        QFETCH(QString, typed);
+        QFETCH(QString, leave);
         QFETCH(QString, expected);
-        const auto dialog = make(save, previous);
+        const auto dialog = make(save);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         auto* name = dialog->findChild<QLineEdit*>("txtFileName");
@@ -156,26 +179,97 @@ private slots:
             clickFile(*dialog, clicked);
             QCOMPARE(name->text(), clicked);
         }
-        if (!typed.isEmpty()) QTest::keyClicks(name, typed);
-        if (button.isEmpty()) {
+        if (keyed) keyToNeighbour(*dialog, clicked);
+        if (!typed.isEmpty()) {
+            name->selectAll();
+            QTest::keyClicks(name, typed);
+        }
+        // Whatever OK would take, the name box names it.
+        if (!expected.isEmpty() && leave == "OKButton") QCOMPARE(name->text(), expected);
+        if (leave == "frame") {
             dialog->close();
+        } else if (leave == "Escape") {
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
         } else {
-            QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(leave), Qt::LeftButton);
         }
         QVERIFY(!dialog->isVisible());
-        const bool isPath = expected.isEmpty() || expected == previous;
-        QCOMPARE(dialog->fileName(), isPath ? expected : inFolder(expected));
+        QCOMPARE(dialog->fileName(), expected.isEmpty() ? expected : inFolder(expected));
     }
 
     void anotherFolderListsItsFilesAndDropsTheSelection() {
-        OpenFileDialog dialog(previous);
+        OpenFileDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         clickFile(dialog, "first.txt");
         dialog.openFolder(folder.filePath("sub"));
         QVERIFY(listed(dialog, "inner.txt").isValid());
+        auto* name = dialog.findChild<QLineEdit*>("txtFileName");
+        QCOMPARE(name->text(), QString());  // it named a file that OK can no longer open
         QTest::mouseClick(dialog.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
         QCOMPARE(dialog.fileName(), QString());  // the earlier selection went with its folder
+    }
+
+    void fileListShowsNoFolders_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("save") << true;
+        QTest::newRow("open") << false;
+    }
+    void fileListShowsNoFolders() {
+        QFETCH(bool, save);
+        const auto dialog = make(save);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY(listed(*dialog, "first.txt").isValid());
+        QVERIFY(!listedNames(*dialog).contains("sub"));
+        // Back up from the subfolder: the folder just left is no file either.
+        dialog->openFolder(folder.filePath("sub"));
+        QVERIFY(listed(*dialog, "inner.txt").isValid());
+        dialog->openFolder(folder.path());
+        QVERIFY(listed(*dialog, "second.txt").isValid());
+        QTest::qWait(50);  // the list also takes in what the model learns late
+        QStringList names = listedNames(*dialog);
+        names.sort();
+        QCOMPARE(names, QStringList({"first.txt", "second.txt"}));
+        // The full path of a listed file shows as its tooltip.
+        QCOMPARE(listed(*dialog, "first.txt").data(Qt::ToolTipRole).toString(),
+                 QDir(folder.path()).filePath("first.txt"));
+    }
+
+    // Several levels down, as a user's record folders lie, the current folder is in sight,
+    // selected and opened, and the names of it and its neighbours show in full.
+    void folderTreeShowsTheCurrentFolderReadably() {
+        const QString games = folder.filePath("home/player/games/tarnwick");
+        for (const char* run : {"run1", "run2"}) QVERIFY(QDir(games).mkpath(run));
+        QDir::setCurrent(games);
+        SaveFileDialog dialog;
+        QDir::setCurrent(folder.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        QTreeView* tree = folderTree(dialog);
+        const QModelIndex current = tree->currentIndex();
+        QCOMPARE(QDir(current.data(QFileSystemModel::FilePathRole).toString()), QDir(games));
+        QVERIFY(tree->selectionModel()->isSelected(current));
+        QVERIFY(tree->isExpanded(current));
+        QCOMPARE(current.data(Qt::ToolTipRole).toString(), QDir(games).absolutePath());
+
+        // The name of each shown folder, from its icon to the end of its text, lies within the
+        // visible part of the tree, and its cell leaves room for all of it.
+        const QFontMetrics metrics(tree->font());
+        const auto readable = [&](const QModelIndex& index) {
+            const QRect cell = tree->visualRect(index);
+            const int needed =
+                tree->iconSize().width() + metrics.horizontalAdvance(index.data().toString()) + 8;
+            const QRect name(cell.topLeft(), QSize(needed, cell.height()));
+            return cell.width() >= needed && tree->viewport()->rect().contains(name);
+        };
+        QVERIFY(QTest::qWaitFor(
+            [&] { return tree->model()->rowCount(current) == 2 && readable(current); }, 5000));
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex run = tree->model()->index(row, 0, current);
+            QVERIFY2(readable(run), qPrintable(run.data().toString()));
+        }
     }
 };
 
