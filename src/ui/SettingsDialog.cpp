@@ -9,19 +9,15 @@
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"
+#include "ui/TypedComboBox.h"
 #include "ui/WidenToFit.h"
 
 namespace tarnwick {
 namespace {
 
-// Typed text is taken as it stands: no completion, and Enter adds nothing to the list.
 QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items, QRect place) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new TypedComboBox(parent, items);
     combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setCompleter(nullptr);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(items);
     combo->setGeometry(place);
     return combo;
 }

@@ -100,6 +100,53 @@ private slots:
         QCOMPARE(label("blackSideLabel"), QString("Computer A"));
     }
 
+    // Each case: a combo box of the settings, the text typed into it (none: as filled), and
+    // the item that its opened list marks (none when the text is no item). Enter in the list
+    // then leaves the box showing what it showed.
+    void openedListMarksTheShownItem_data() {
+        QTest::addColumn<int>("box");  // 1 Combo1, 2 Combo2, 3 Combo3 of the Black row
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("black as filled") << 1 << ""
+                                         << "Computer A";
+        QTest::newRow("white as filled") << 2 << ""
+                                         << "User";
+        QTest::newRow("black typed") << 1 << "Computer B"
+                                     << "Computer B";
+        QTest::newRow("white typed") << 2 << "Computer A"
+                                     << "Computer A";
+        QTest::newRow("depth typed") << 3 << "2"
+                                     << "2";
+        QTest::newRow("no item typed") << 1 << "Computer C"
+                                       << "";
+    }
+    void openedListMarksTheShownItem() {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, marked);
+        QString markedItem, shownAfterEnter;
+        whenModalOpens([&](QWidget* dialog) {
+            const char* names[] = {"Combo1", "Combo2"};
+            QComboBox* combo =
+                box == 3 ? depthBox(dialog, 0) : dialog->findChild<QComboBox*>(names[box - 1]);
+            if (!typed.isEmpty()) {
+                combo->lineEdit()->selectAll();
+                QTest::keyClicks(combo->lineEdit(), typed);
+            }
+            const QString shown = combo->currentText();
+            combo->showPopup();
+            markedItem = combo->view()->currentIndex().data().toString();
+            QTest::keyClick(combo->view(), Qt::Key_Return);
+            combo->hidePopup();
+            shownAfterEnter = combo->currentText() == shown ? shown : "changed";
+            click(dialog, "CancelButton");
+        });
+        trigger("sr");
+
+        QCOMPARE(markedItem, marked);
+        QCOMPARE(shownAfterEnter, typed.isEmpty() ? marked : typed);
+    }
+
     void refusedDepthKeepsTheDialogOpen() {
         QString message;
         bool openAfterMessage = false;
