@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include "ui/OneLineLabel.h"
+#include "ui/Twips.h"
 #include "ui/WidenToFit.h"
 
 namespace tarnwick {
@@ -17,6 +19,16 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRe
     label->setGeometry(place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
+    return label;
+}
+
+QLabel* makeStatus(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    // As wide as the margin left of the board.
+    constexpr int rightMargin = pixels(120);
+    auto* label = new OneLineLabel(caption, parent);
+    label->setObjectName(name);
+    place.setRight(parent->width() - 1 - rightMargin);
+    label->setGeometry(place);
     return label;
 }
 

@@ -64,16 +64,19 @@ void MainForm::buildControls() {
     area->setFixedSize(twipsSize(10950, 8865));
     setCentralWidget(area);
 
+    // The strip and its buttons keep their places but are a little smaller than designed, so
+    // that the buttons stand apart and clear of the strip's border, and the strip clear of
+    // the board.
     auto* frame1 = new QGroupBox(area);
     frame1->setObjectName("Frame1");
-    frame1->setGeometry(twipsRect(75, -30, 8040, 495));
-    makeButton(frame1, "backwardEnd", "|<", twipsRect(1575, 120, 495, 345));
-    cmdBack_ = makeButton(frame1, "cmdBack", "<", twipsRect(2070, 105, 495, 345));
-    cmdForw_ = makeButton(frame1, "cmdForw", ">", twipsRect(2550, 105, 495, 345));
-    makeButton(frame1, "cmdForwardEnd", ">|", twipsRect(3045, 105, 495, 345));
+    frame1->setGeometry(twipsRect(75, -30, 8040, 465));
+    makeButton(frame1, "backwardEnd", "|<", twipsRect(1575, 120, 450, 300));
+    cmdBack_ = makeButton(frame1, "cmdBack", "<", twipsRect(2070, 105, 450, 300));
+    cmdForw_ = makeButton(frame1, "cmdForw", ">", twipsRect(2550, 105, 450, 300));
+    makeButton(frame1, "cmdForwardEnd", ">|", twipsRect(3045, 105, 450, 300));
     cmdBack_->setEnabled(false);
     cmdForw_->setEnabled(false);
-    command1_ = makeButton(area, "Command1", "suggestion", twipsRect(120, 105, 1335, 315));
+    command1_ = makeButton(area, "Command1", "suggestion", twipsRect(120, 105, 1335, 300));
 
     boardPic_ = new BoardPicture(area);
     boardPic_->setDrawingGeometry(twipsRect(120, 480, boardPictureTwips, boardPictureTwips));
@@ -91,21 +94,21 @@ void MainForm::buildControls() {
         labels_[static_cast<size_t>(which)] = shown;
     };
     makeHeading(area, "Label2", "stepNum:", twipsRect(8280, 5280, 855, 390));
-    set(Label::stoneCount, makeLabel(area, "stepNumLab", "0", twipsRect(9600, 5280, 615, 255)));
+    set(Label::stoneCount, makeStatus(area, "stepNumLab", "0", twipsRect(9600, 5280, 615, 255)));
     makeHeading(area, "Label3", "search depth:", twipsRect(8280, 5760, 975, 495));
-    set(Label::searchDepth, makeLabel(area, "Label1", "0", twipsRect(9600, 5760, 615, 255)));
+    set(Label::searchDepth, makeStatus(area, "Label1", "0", twipsRect(9600, 5760, 615, 255)));
     set(Label::prediction,
-        makeLabel(area, "winLab", "will I win?", twipsRect(8295, 6120, 2100, 300)));
+        makeStatus(area, "winLab", "will I win?", twipsRect(8295, 6120, 2100, 300)));
     makeHeading(area, "Label4", "check position:", twipsRect(8310, 6555, 1275, 315));
-    set(Label::candidateCount, makeLabel(area, "checkPos", "0", twipsRect(9600, 6570, 735, 375)));
+    set(Label::candidateCount, makeStatus(area, "checkPos", "0", twipsRect(9600, 6570, 735, 375)));
     makeHeading(area, "blackLable", "Black:", twipsRect(8280, 7080, 615, 375));
     set(Label::blackPlayer,
-        makeLabel(area, "blackSideLabel", "Computer A", twipsRect(8880, 7080, 1455, 375)));
+        makeStatus(area, "blackSideLabel", "Computer A", twipsRect(8880, 7080, 1455, 375)));
     makeHeading(area, "WhiteLabel", "White:", twipsRect(8280, 7440, 615, 375));
     set(Label::whitePlayer,
-        makeLabel(area, "whiteSideLabel", "User", twipsRect(8880, 7440, 1455, 375)));
+        makeStatus(area, "whiteSideLabel", "User", twipsRect(8880, 7440, 1455, 375)));
     set(Label::status,
-        makeLabel(area, "whoRun", "Computer A is running", twipsRect(8280, 8040, 2415, 375)));
+        makeStatus(area, "whoRun", "Computer A is running", twipsRect(8280, 8040, 2415, 375)));
 
     connect(boardPic_, &BoardPicture::pressed, this,
             [this](QPointF twips) { game_.boardMouseDown(twips.x(), twips.y()); });

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <initializer_list>
 
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
@@ -28,6 +30,26 @@ QRadioButton* makeOption(QWidget* parent, const char* name, const QString& capti
     option->setGeometry(place);
     widenToFit(option);
     return option;
+}
+
+// The player boxes start clear of the longer row caption and keep their right edge; the
+// captions end before the boxes.
+void keepBoxesClearOfCaptions(std::initializer_list<QLabel*> captions,
+                              std::initializer_list<QComboBox*> boxes) {
+    constexpr int spacing = 6;  // pixels between a caption and its box
+    int left = 0;
+    for (const QLabel* caption : captions) {
+        left = std::max(left, caption->x() + caption->sizeHint().width() + spacing);
+    }
+    for (QComboBox* box : boxes) {
+        QRect place = box->geometry();
+        place.setLeft(std::max(place.left(), left));
+        box->setGeometry(place);
+    }
+    for (QLabel* caption : captions) {
+        caption->resize(std::min(caption->width(), left - spacing - caption->x()),
+                        caption->height());
+    }
 }
 
 QString toQString(const std::string& text) {
@@ -59,15 +81,16 @@ void SettingsDialog::buildControls() {
     auto* frame1 = new QGroupBox("Two Players", this);
     frame1->setObjectName("Frame1");
     frame1->setGeometry(twipsRect(360, 240, 5535, 1455));
-    // Labels first: they lie beneath the boxes they overlap.
-    makeLabel(frame1, "Label1", "Black (move first)", twipsRect(240, 360, 1815, 375));
-    makeLabel(frame1, "Label2", "White ", twipsRect(240, 840, 1335, 495));
-    makeLabel(frame1, "Label3", "steps", twipsRect(4200, 120, 495, 375));
+    QLabel* blackCaption =
+        makeHeading(frame1, "Label1", "Black (move first)", twipsRect(240, 360, 1815, 375));
+    QLabel* whiteCaption = makeHeading(frame1, "Label2", "White ", twipsRect(240, 840, 1335, 495));
+    makeHeading(frame1, "Label3", "steps", twipsRect(4200, 120, 495, 375));
     const QStringList depths{"3", "2"};
     black_ = makeCombo(frame1, "Combo1", {"User", "Computer A", "Computer B"},
                        twipsRect(1680, 360, 2055, 315));
     white_ = makeCombo(frame1, "Combo2", {"Computer A", "Computer B", "User"},
                        twipsRect(1680, 840, 2055, 315));
+    keepBoxesClearOfCaptions({blackCaption, whiteCaption}, {black_, white_});
     depthA_ = makeCombo(frame1, "Combo3", depths, twipsRect(4080, 360, 615, 315));
     depthA_->setProperty("index", 0);
 
@@ -76,7 +99,8 @@ void SettingsDialog::buildControls() {
     frame2->setGeometry(twipsRect(360, 1920, 5535, 1815));
     nothing_ = makeOption(frame2, "Option1", "know nothing about the other player",
                           twipsRect(240, 360, 3135, 255));
-    aKnowsB_ = makeOption(frame2, "Option2", "A knows B", twipsRect(240, 720, 2775, 375));
+    // A little lower than designed, so that it ends above the option below it.
+    aKnowsB_ = makeOption(frame2, "Option2", "A knows B", twipsRect(240, 720, 2775, 330));
     bKnowsA_ = makeOption(frame2, "Option3", "B knows A", twipsRect(240, 1080, 2175, 495));
 
     // The White row's depth lies on the dialog itself, over the first frame's third column.

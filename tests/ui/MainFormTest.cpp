@@ -3,10 +3,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
 #include "BoardPixels.h"
+#include "tournament/Pairings.h"
 #include "ui/Application.h"
 #include "ui/BoardPicture.h"
 #include "ui/MainForm.h"
@@ -132,6 +134,64 @@ private slots:
         QCOMPARE(text("stepNumLab"), QString("1"));
         clickCell(9, 9);  // the board is still open
         QCOMPARE(form->game().state().stepNum(), 3);
+    }
+
+    // The lowest pixel row of the label that shows text, or -1 when it shows none.
+    static int lowestInkRow(QLabel* label) {
+        const QImage shot = label->grab().toImage();
+        const int background = label->palette().color(QPalette::Window).lightness();
+        for (int y = shot.height() - 1; y >= 0; --y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (background - shot.pixelColor(x, y).lightness() > 64) return y;
+            }
+        }
+        return -1;
+    }
+
+    // Every tournament pairing's captions show beside "Black:" and "White:" whole, on one line,
+    // within the window.
+    void sideLabelsShowEveryPairingOnOneLine_data() {
+        QTest::addColumn<int>("pairing");
+        for (int i = 0; i < pairingCount; ++i) {
+            QTest::newRow(std::string(pairings[i].name).c_str()) << i;
+        }
+    }
+    void sideLabelsShowEveryPairingOnOneLine() {
+        QFETCH(int, pairing);
+        setSides(form->game(), pairings[pairing]);
+        const std::pair<const char*, std::string_view> sides[] = {
+            {"blackSideLabel", pairings[pairing].blackLabel},
+            {"whiteSideLabel", pairings[pairing].whiteLabel}};
+        for (const auto& [name, caption] : sides) {
+            auto* label = form->findChild<QLabel*>(name);
+            QCOMPARE(label->text(), QString::fromUtf8(caption.data(), caption.size()));
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <=
+                    label->contentsRect().width());
+            QVERIFY(label->geometry().right() < form->centralWidget()->width());
+            const int ink = lowestInkRow(label);
+            QVERIFY(ink >= 0);
+            QVERIFY2(ink < label->fontMetrics().height(), name);
+        }
+    }
+
+    // A caption too long for the window, as a typed player name may be, keeps one line and
+    // shows whole as the tooltip.
+    void tooLongCaptionIsCutWithATooltip() {
+        const QString caption = "Computer A, as typed by a user who likes long names";
+        auto* label = form->findChild<QLabel*>("blackSideLabel");
+        form->game().view().setCaption(Label::blackPlayer, caption.toStdString());
+        QCOMPARE(label->text(), caption);
+        QVERIFY(lowestInkRow(label) < label->fontMetrics().height());
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), label->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(label, &help);
+        QCOMPARE(QToolTip::text(), caption);
+        QToolTip::hideText();
+        QVERIFY(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+
+        // A caption that fits has no tooltip to show.
+        form->game().view().setCaption(Label::blackPlayer, "User");
+        QApplication::sendEvent(label, &help);
+        QVERIFY(!QToolTip::isVisible());
     }
 
     void newGameClearsTheBoard() {
