@@ -30,6 +30,12 @@ protected:
         return chooseMove(search, copy, PlayerKind::computerA, depth);
     }
 
+    // The moves as a loaded record replays them, with the user's colour the record gives.
+    void replay(const std::vector<RecordedMove>& moves, int userColor) {
+        game.loadRecord({moves, userColor});
+        game.forwardEnd();
+    }
+
     int candidateCount() const {
         int n = 0;
         for (int x = 1; x <= boardSize; ++x) {
@@ -38,9 +44,12 @@ protected:
         return n;
     }
 
+    // Both colours played by users at the board.
+    const SettingsForm twoUsers{"User", "User", "3", "3", SettingsForm::Knowledge::nothing};
+
     RecordingView view;
     Game game{view};
-    GameState& s = game.state();
+    const GameState& s = game.state();
 };
 
 TEST_F(GameFlowTest, StartUpShowsBlacksCentreStoneAndWaitsForWhite) {
@@ -79,7 +88,6 @@ TEST_F(GameFlowTest, StartUpShowsBlacksCentreStoneAndWaitsForWhite) {
 
 TEST_F(GameFlowTest, NewGameTwiceIsNewGameOnce) {
     putStones(game, {{white, 9, 9}, {black, 3, 3}});
-    s.gameResult = gameRunning;
     game.newGame();
     const Position once = s.position;
     const auto history = s.history;
@@ -91,9 +99,19 @@ TEST_F(GameFlowTest, NewGameTwiceIsNewGameOnce) {
 }
 
 TEST_F(GameFlowTest, NewGameForABlackUserLeavesAnEmptyBoardAndKeepsTheRest) {
-    putStones(game, {{white, 9, 9}});
-    s.gameResult = white;
-    s.userColor = black;
+    // White's five on column 1 against a black user.
+    replay({{black, 8, 8},
+            {white, 1, 1},
+            {black, 5, 12},
+            {white, 1, 2},
+            {black, 10, 3},
+            {white, 1, 3},
+            {black, 12, 14},
+            {white, 1, 4},
+            {black, 14, 6},
+            {white, 1, 5}},
+           black);
+    ASSERT_EQ(s.gameResult, white);
     view.clearCalls();
     game.newGame();
     EXPECT_EQ(s.position, Position{});
@@ -102,11 +120,11 @@ TEST_F(GameFlowTest, NewGameForABlackUserLeavesAnEmptyBoardAndKeepsTheRest) {
     EXPECT_EQ(s.userColor, black);
     EXPECT_EQ(s.depthA, 3);
     EXPECT_EQ(view.drawings, std::vector<RecordingView::Drawing>{{Draw::grid}});
-    EXPECT_EQ(view.caption(Label::stoneCount), "2");  // only a placed stone writes it
+    EXPECT_EQ(view.caption(Label::stoneCount), "10");  // only a placed stone writes it
 }
 
 TEST_F(GameFlowTest, UsersMoveGetsTheComputersReplyWithItsLabels) {
-    s.depthA = 2;
+    game.setDepths(2, 3);
     Position afterUser = s.position;
     afterUser.addStone(9, 9, white);
     afterUser.stepNum = 2;
@@ -168,7 +186,7 @@ class ClickMappingTest : public GameFlowTest, public ::testing::WithParamInterfa
 
 TEST_P(ClickMappingTest, PointLandsOnItsCellOrIsIgnored) {
     const ClickCase c = GetParam();
-    s.twoUsers = true;
+    game.applySettings(twoUsers);
     view.clearCalls();
     game.boardMouseDown(c.x, c.y);
     if (c.column == 0) {
@@ -205,7 +223,7 @@ TEST_F(GameFlowTest, ClickOnAnOccupiedCellChangesNothing) {
 }
 
 TEST_F(GameFlowTest, ClickWhileTheBoardIsClosedIsIgnored) {
-    s.waitingForUser = false;
+    game.handOverToComputers();
     view.clearCalls();
     clickCell(game, 9, 9);
     EXPECT_EQ(s.stepNum(), 1);
@@ -213,7 +231,8 @@ TEST_F(GameFlowTest, ClickWhileTheBoardIsClosedIsIgnored) {
 }
 
 TEST_F(GameFlowTest, TwoUsersAlternateUntilAFiveAndMayPlayOn) {
-    s.twoUsers = true;
+    view.clearCalls();
+    game.applySettings(twoUsers);  // a new game, as the last one counts as ended
     // After black's centre stone: white builds a column at x 1, black one at x 3.
     const std::vector<Cell> clicks{{1, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3},
                                    {3, 3}, {1, 4}, {3, 4}, {1, 5}};
@@ -261,8 +280,7 @@ TEST_F(GameFlowTest, UsersFiveAgainstTheComputerEndsWithTheBoardClosed) {
 }
 
 TEST_F(GameFlowTest, UsersLastStoneOnADrawnBoardShowsTheDrawMessage) {
-    s.userColor = black;  // the pattern has black on (15, 15)
-    game.newGame();
+    game.loadRecord({{}, black});  // the pattern has black on (15, 15)
     putStones(game, drawPatternMoves({{15, 15}}));
     view.clearCalls();
     clickCell(game, 15, 15);
@@ -302,11 +320,8 @@ class PredictionTest : public GameFlowTest, public ::testing::WithParamInterface
 
 TEST_P(PredictionTest, ComputerMoveForetellsAndReportsTheOutcome) {
     const PredictionCase& c = GetParam();
-    s.userColor = black;
-    game.newGame();
-    putStones(game, c.stones);
-    s.userColor = c.userColor;
-    s.depthA = c.depth;
+    replay(c.stones, c.userColor);
+    game.setDepths(c.depth, 3);
     const int before = s.stepNum();
     view.clearCalls();
 
@@ -343,10 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Deeper, an open four wins whatever white does; the search may take a detour to it.
 TEST_F(GameFlowTest, ComputerForetellsAnUnstoppableWin) {
     for (const int c : {black, white}) {
-        s.userColor = black;
-        game.newGame();
-        putStones(game, fourToComplete(c));
-        s.userColor = -c;
+        replay(fourToComplete(c), -c);
         game.computerMove(PlayerKind::computerA);
         EXPECT_EQ(view.caption(Label::prediction),
                   c == black ? "Black will win" : "White will win");
@@ -354,8 +366,7 @@ TEST_F(GameFlowTest, ComputerForetellsAnUnstoppableWin) {
 }
 
 TEST_F(GameFlowTest, ComputerOpensAnEmptyBoardOnTheCentreWithoutSearching) {
-    s.userColor = black;
-    game.newGame();
+    game.loadRecord({{}, black});
     view.clearCalls();
     EXPECT_EQ(game.computerMove(PlayerKind::computerB), gameRunning);
     EXPECT_EQ(s.history[1], (RecordedMove{black, 8, 8}));
@@ -368,16 +379,14 @@ TEST_F(GameFlowTest, ComputerOpensAnEmptyBoardOnTheCentreWithoutSearching) {
 }
 
 TEST_F(GameFlowTest, ComputerGameLetsTheSideToMoveStart) {
-    s.blackSide = PlayerKind::computerA;
-    s.whiteSide = PlayerKind::computerB;
-    s.depthA = s.depthB = 1;
+    game.setPlayers(PlayerKind::computerA, PlayerKind::computerB);
+    game.setDepths(1, 1);
     // One stone on the board: white, Computer B, moves first.
     game.computerGame();
     EXPECT_EQ(view.log[view.firstIndexOf("caption status")],
               "caption status: Computer B is running");
 
-    s.userColor = black;
-    game.newGame();
+    game.loadRecord({{}, black});
     putStones(game, {{black, 8, 8}, {white, 9, 9}});
     view.clearCalls();
     game.computerGame();
@@ -386,8 +395,7 @@ TEST_F(GameFlowTest, ComputerGameLetsTheSideToMoveStart) {
 }
 
 TEST_F(GameFlowTest, ComputerGameEndingInADrawKeepsTheDrawText) {
-    s.blackSide = PlayerKind::computerA;
-    s.whiteSide = PlayerKind::computerB;
+    game.setPlayers(PlayerKind::computerA, PlayerKind::computerB);
     putStones(game, drawPatternMoves({{8, 8}, {15, 15}}, maxStones - 2));
     ASSERT_EQ(s.stepNum(), maxStones - 1);
     game.computerGame();
@@ -420,7 +428,7 @@ TEST_F(GameFlowTest, SuggestionSwitchMarksComputerAsChoiceForTheUser) {
 }
 
 TEST_F(GameFlowTest, SuggestionFollowsAComputerMoveOnlyWhileTheGameGoesOn) {
-    s.depthA = 1;
+    game.setDepths(1, 3);
     game.toggleSuggestion();
     view.clearCalls();
     clickCell(game, 9, 9);
@@ -431,11 +439,9 @@ TEST_F(GameFlowTest, SuggestionFollowsAComputerMoveOnlyWhileTheGameGoesOn) {
     EXPECT_EQ(s.position.stone(mark.x, mark.y), 0);
 
     // A computer move that wins draws no suggestion.
-    s.userColor = black;
-    game.newGame();
-    putStones(game, fourToComplete(black));
-    s.userColor = white;
-    s.suggestionOn = true;
+    replay(fourToComplete(black), white);
+    game.toggleSuggestion();
+    ASSERT_TRUE(s.suggestionOn);
     view.clearCalls();
     EXPECT_EQ(game.computerMove(PlayerKind::computerA), black);
     EXPECT_TRUE(view.drawingsOf(Draw::suggestionMark).empty());
@@ -454,8 +460,7 @@ class SuggestionDepthTest : public GameFlowTest,
                             public ::testing::WithParamInterface<SuggestionDepthCase> {};
 
 TEST_P(SuggestionDepthTest, DepthComesFromTheFreeCells) {
-    s.userColor = black;
-    game.newGame();
+    game.loadRecord({{}, black});
     putStones(game, drawPatternMoves({}, GetParam().stones));
     game.showSuggestion();
     EXPECT_EQ(view.caption(Label::searchDepth), std::to_string(GetParam().depth));
@@ -499,8 +504,12 @@ TEST_F(GameFlowTest, PutchessRefusesAColourOtherThanBlackOrWhite) {
                                       MessageButtons::okCancel, MessageTitle::none}));
     EXPECT_TRUE(s.waitingForUser);  // OK only skips the stone
 
-    s.movesAhead = 2;
-    view.enabled[Button::forward] = true;
+    // Two moves ahead: played, then stepped back over.
+    putStones(game, {{white, 9, 9}, {black, 3, 4}});
+    game.stepBack();
+    game.stepBack();
+    ASSERT_EQ(s.movesAhead, 2);
+    ASSERT_TRUE(view.isEnabled(Button::forward));
     view.answers = {MessageAnswer::cancel};
     EXPECT_FALSE(game.placeStone(3, 3, 2));
     EXPECT_EQ(s.position, before);
@@ -513,8 +522,8 @@ class UnplayableUserColourTest : public GameFlowTest,
                                  public ::testing::WithParamInterface<MessageAnswer> {};
 
 TEST_P(UnplayableUserColourTest, ClickPlacesNothingAndTestsNothing) {
-    s.userColor = 5;  // as a record may set it
-    s.gameResult = gameRunning;
+    game.loadRecord({{}, 5});  // a user colour as a record may give it
+    ASSERT_EQ(game.computerMove(PlayerKind::computerA), gameRunning);  // the centre stone
     view.answers = {GetParam()};
     clickCell(game, 9, 9);
     EXPECT_EQ(s.stepNum(), 1);
@@ -535,18 +544,16 @@ INSTANTIATE_TEST_SUITE_P(Answers, UnplayableUserColourTest,
 class NoFreshCellTest : public GameFlowTest {
 protected:
     NoFreshCellTest() {
-        s.userColor = black;
-        game.newGame();
-        putStones(game, {{black, 1, 1},
-                         {white, 1, 3},
-                         {black, 2, 1},
-                         {white, 2, 3},
-                         {black, 3, 1},
-                         {white, 3, 3},
-                         {black, 4, 1},
-                         {white, 10, 10},
-                         {black, 12, 12}});
-        s.userColor = white;
+        replay({{black, 1, 1},
+                {white, 1, 3},
+                {black, 2, 1},
+                {white, 2, 3},
+                {black, 3, 1},
+                {white, 3, 3},
+                {black, 4, 1},
+                {white, 10, 10},
+                {black, 12, 12}},
+               white);
     }
 
     // Leaves the search's entry for this step on (5, 1), then fills that cell with black's
@@ -578,8 +585,7 @@ TEST_F(NoFreshCellTest, SuggestionInAPositionWithFiveMarksNothing) {
 }
 
 TEST_F(GameFlowTest, SuggestionOnAnEmptyOrFullBoardMarksNothing) {
-    s.userColor = black;
-    game.newGame();
+    game.loadRecord({{}, black});
     game.toggleSuggestion();
     EXPECT_EQ(view.caption(Label::searchDepth), "1");
     putStones(game, drawPatternMoves({}));
@@ -591,14 +597,14 @@ TEST_F(GameFlowTest, SuggestionOnAnEmptyOrFullBoardMarksNothing) {
 class ShallowDepthTest : public GameFlowTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ShallowDepthTest, ComputerWithoutADepthEndsTheGameInsteadOfPlaying) {
-    s.depthA = GetParam();
+    game.setDepths(GetParam(), 3);
     view.clearCalls();
     EXPECT_EQ(game.computerMove(PlayerKind::computerA), gameDrawn);
     EXPECT_EQ(s.stepNum(), 1);
     EXPECT_TRUE(view.drawingsOf(Draw::stone).empty());
     EXPECT_EQ(view.caption(Label::status), "Game Over! No one Win.");
 
-    s.blackSide = s.whiteSide = PlayerKind::computerA;
+    game.setPlayers(PlayerKind::computerA, PlayerKind::computerA);
     game.computerGame();  // returns at once
     EXPECT_EQ(s.stepNum(), 1);
 }

@@ -39,7 +39,7 @@ protected:
     TempFolder folder;
     RecordingView view;
     Game game{view};
-    GameState& s = game.state();
+    const GameState& s = game.state();
 };
 
 TEST_F(GameNavigationTest, LoadedRecordWaitsWithEveryMoveAhead) {
@@ -112,8 +112,7 @@ TEST_F(GameNavigationTest, BackwardEndTakesEveryStoneOff) {
 }
 
 TEST_F(GameNavigationTest, EndButtonsOnAnEmptyRecordOnlySwitchTheButtons) {
-    s.userColor = black;
-    game.newGame();
+    game.loadRecord({{}, black});
     game.backwardEnd();
     EXPECT_TRUE(view.isEnabled(Button::forward));
     EXPECT_FALSE(view.isEnabled(Button::back));
@@ -126,7 +125,7 @@ TEST_F(GameNavigationTest, EndButtonsOnAnEmptyRecordOnlySwitchTheButtons) {
 }
 
 TEST_F(GameNavigationTest, StepsBackAgainstTheComputerReopenTheBoardOnTheUsersStone) {
-    s.depthA = 1;
+    game.setDepths(1, 3);
     clickCell(game, 9, 9);
     ASSERT_EQ(s.stepNum(), 3);
     game.stepBack();  // the computer's black stone
@@ -140,7 +139,7 @@ TEST_F(GameNavigationTest, StepsBackAgainstTheComputerReopenTheBoardOnTheUsersSt
 }
 
 TEST_F(GameNavigationTest, NewMoveAfterGoingBackDiscardsTheMovesAhead) {
-    s.depthA = 1;
+    game.setDepths(1, 3);
     clickCell(game, 9, 9);
     game.stepBack();
     game.stepBack();
@@ -200,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameNavigationTest, WithUserColourZeroForwardLetsTheComputerMove) {
     load({{black, 8, 8}, {white, 9, 9}}, 0);
-    s.depthA = 1;
+    game.setDepths(1, 3);
     game.forwardEnd();
     EXPECT_EQ(s.stepNum(), 2);
     game.stepForward();  // nothing ahead: the computer plays the next move

@@ -25,7 +25,7 @@ protected:
     TempFolder folder;
     RecordingView view;
     Game game{view};
-    GameState& s = game.state();
+    const GameState& s = game.state();
 };
 
 TEST_F(GameRecordCommandsTest, SaveWritesTheStonesOnTheBoardAndNamesTheFile) {
@@ -40,8 +40,7 @@ TEST_F(GameRecordCommandsTest, SaveWritesTheStonesOnTheBoardAndNamesTheFile) {
 }
 
 TEST_F(GameRecordCommandsTest, SaveOfAnEmptyBoardHasNoMoveLines) {
-    s.userColor = black;
-    game.newGame();
+    game.loadRecord({{}, black});
     const std::string path = folder.file("empty.txt");
     game.saveCommand(path);
     EXPECT_EQ(readText(path),
@@ -64,8 +63,8 @@ class RecordRoundTripTest : public GameRecordCommandsTest,
 
 TEST_P(RecordRoundTripTest, SavedGameReadsBackWithEveryMoveAhead) {
     const int userColor = GetParam();
-    putStones(game, {{white, 9, 9}, {black, 7, 7}, {white, 10, 10}});
-    s.userColor = userColor;
+    game.loadRecord({{{black, 8, 8}, {white, 9, 9}, {black, 7, 7}, {white, 10, 10}}, userColor});
+    game.forwardEnd();
     const auto history = s.history;
     const std::string path = folder.file("game.txt");
     game.saveCommand(path);
@@ -140,9 +139,10 @@ TEST_P(RefusedRecordTest, GameOnTheBoardStaysExactlyAsItWas) {
     const RefusedRecord& r = GetParam();
     const std::string path =
         r.text.empty() ? folder.file("missing.txt") : folder.write("refused.txt", r.text);
-    putStones(game, {{white, 9, 9}, {black, 7, 7}});
+    game.loadRecord({{{black, 8, 8}, {white, 9, 9}, {black, 7, 7}}, white});
+    game.forwardEnd();
     game.stepBack();
-    s.gameResult = gameRunning;
+    ASSERT_EQ(s.gameResult, gameRunning);
     const Position position = s.position;
     const auto history = s.history;
     const GameState before = s;
@@ -214,7 +214,7 @@ TEST_F(GameRecordCommandsTest, FailedSaveSaysSoAndKeepsTheEarlierFile) {
     // A folder where the file should be cannot be replaced; what is there stays.
     const std::string occupied = folder.file("taken");
     std::filesystem::create_directory(occupied);
-    s.fileName = occupied;
+    game.setFileName(occupied);
     EXPECT_FALSE(game.saveGame());
     EXPECT_EQ(view.messages.size(), 2u);
     EXPECT_TRUE(std::filesystem::is_directory(occupied));

@@ -24,16 +24,22 @@ protected:
                 knowledge};
     }
 
+    // The moves as a loaded record replays them, with the user as white.
+    void replay(const std::vector<RecordedMove>& moves) {
+        game.loadRecord({moves, white});
+        game.forwardEnd();
+    }
+
     // A game under way with white's reply on the board: black is to move.
     void runningGameWithTwoStones() {
-        putStones(game, {{white, 9, 9}});
-        s.gameResult = gameRunning;
+        replay({{black, 8, 8}, {white, 9, 9}});
+        ASSERT_EQ(s.gameResult, gameRunning);
         view.clearCalls();
     }
 
     RecordingView view;
     Game game{view};
-    GameState& s = game.state();
+    const GameState& s = game.state();
 };
 
 struct OpeningCase {
@@ -53,10 +59,8 @@ class SettingsOpeningTest : public GameSettingsTest,
 
 TEST_P(SettingsOpeningTest, DialogShowsThePlayersAndTheDesignedDepths) {
     const OpeningCase& c = GetParam();
-    s.blackSide = c.blackSide;
-    s.whiteSide = c.whiteSide;
-    s.depthA = 2;
-    s.depthB = 5;
+    game.setPlayers(c.blackSide, c.whiteSide);
+    game.setDepths(2, 5);
     const SettingsForm shown = game.settingsForOpening();
     EXPECT_EQ(shown.black, c.black);
     EXPECT_EQ(shown.white, c.white);
@@ -80,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Computer A", Knowledge::aKnowsB}));
 
 TEST_F(GameSettingsTest, DialogReportsAKindItCannotShow) {
-    s.blackSide = static_cast<PlayerKind>(7);
-    s.whiteSide = static_cast<PlayerKind>(-1);
+    game.setPlayers(static_cast<PlayerKind>(7), static_cast<PlayerKind>(-1));
     const SettingsForm shown = game.settingsForOpening();
     EXPECT_EQ(shown.black, "Computer A");  // the design texts
     EXPECT_EQ(shown.white, "User");
@@ -197,23 +200,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameSettingsTest, FinishedGameMakesWayForANewOne) {
-    putStones(game, {{white, 9, 9}, {black, 3, 3}});
-    s.gameResult = black;
+    replay({{black, 1, 1},
+            {white, 9, 9},
+            {black, 2, 1},
+            {white, 9, 10},
+            {black, 3, 1},
+            {white, 12, 3},
+            {black, 4, 1},
+            {white, 14, 14},
+            {black, 5, 1}});
+    ASSERT_EQ(s.gameResult, black);
     game.applySettings(form("Computer A", "User"));
     EXPECT_EQ(s.stepNum(), 1);
     EXPECT_EQ(s.history[1], (RecordedMove{black, 8, 8}));
 }
 
 TEST_F(GameSettingsTest, RunningGameKeepsEveryStone) {
-    putStones(game, {{white, 9, 9}, {black, 3, 3}});
-    s.gameResult = gameRunning;
+    replay({{black, 8, 8}, {white, 9, 9}, {black, 3, 3}});
+    ASSERT_EQ(s.gameResult, gameRunning);
     game.applySettings(form("Computer A", "User"));
     EXPECT_EQ(s.stepNum(), 3);
     EXPECT_EQ(s.position, positionFromHistory(s));
 }
 
 TEST_F(GameSettingsTest, ComputerToMoveDiscardsTheMovesAhead) {
-    s.depthA = 1;
+    game.setDepths(1, 3);
     clickCell(game, 9, 9);
     game.stepBack();  // the computer's reply goes back into the record
     ASSERT_EQ(s.movesAhead, 1);

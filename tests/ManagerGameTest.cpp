@@ -51,7 +51,7 @@ protected:
     TempFolder folder;
     RecordingView view;
     Game game{view};
-    GameState& s = game.state();
+    const GameState& s = game.state();
 };
 
 TEST_P(ManagerGameTest, OpensWithEveryStoneWhereTheManagerPlayedIt) {

@@ -52,11 +52,11 @@ TEST(TournamentOpenings, PlacedAsTwoUsersWithBlackToMove) {
     MessageCount view;
     Game game(view);
     game.startUp();
-    GameState& state = game.state();
-    state.userColor = black;  // as after a game of the user as black: no centre stone
-    state.twoUsers = false;
+    const GameState& state = game.state();
+    game.loadRecord({{}, black});  // as for a user as black: no centre stone of its own
+    ASSERT_FALSE(state.twoUsers);
     const Opening opening = drawOpenings(99, 1).front();
-    placeOpening(game, opening);
+    game.playOpening(opening);
 
     EXPECT_EQ(state.stepNum(), 6);
     EXPECT_TRUE(state.twoUsers);

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(TournamentRandom, ZeroCyclesAppendOnlyTheFrame) {
     writeText(results, "kept\r\n");
-    t.game.state().fileName = "earlier.txt";
+    t.game.setFileName("earlier.txt");
     ASSERT_TRUE(runRandomTournament(t.game, 0, options()));
     ASSERT_TRUE(runRandomTournament(t.game, -4, options()));
 

@@ -54,7 +54,7 @@ protected:
 TEST_F(TournamentSuite, NoPositionsGiveTheFrameWithTheEarlierFileName) {
     for (const char* count : {"0\r\n", "-2\r\nignored.txt\r\n"}) {
         std::filesystem::remove(results);
-        t.game.state().fileName = "earlier.txt";
+        t.game.setFileName("earlier.txt");
         ASSERT_TRUE(runSuite(t.game, writeText(scratch.path() / "list.txt", count), options()));
         const auto lines = linesOf(results);
         ASSERT_EQ(lines.size(), 5u) << count;

@@ -33,6 +33,9 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+// Where black's first stone goes when nobody chooses it.
+constexpr Cell centreCell{8, 8};
+
 constexpr bool isColour(int c) {
     return c == black || c == white;
 }

@@ -22,22 +22,20 @@ struct GameOptions {
 void runGame(const GameOptions& options) {
     const PlayerKind blackKind = parsePlayer(options.black, "--black");
     const PlayerKind whiteKind = parsePlayer(options.white, "--white");
+    const GameRecord record = loadRecord(options.record);
     Position recorded;
-    placePlayable(loadRecord(options.record), recorded, options.record);
+    placePlayable(record, recorded, options.record);
 
     NullView view;
     Game game(view);
     game.startUp();
-    GameState& state = game.state();
-    state.fileName = options.record;
-    if (!game.readGame()) throw UsageError(options.record + ": the record cannot be loaded");
+    const GameState& state = game.state();
+    game.loadRecord(record);
     while (state.movesAhead > 0) game.stepForward();
     const int replayed = state.stepNum();
 
-    state.depthA = options.depthA;
-    state.depthB = options.depthB;
-    state.blackSide = blackKind;
-    state.whiteSide = whiteKind;
+    game.setDepths(options.depthA, options.depthB);
+    game.setPlayers(blackKind, whiteKind);
     game.computerGame();
 
     for (int s = replayed + 1; s <= state.stepNum(); ++s) {

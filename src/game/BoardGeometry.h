@@ -11,9 +11,6 @@ namespace tarnwick {
 constexpr int boardPictureTwips = 8000;
 constexpr int cellSize = 533;
 
-// Where black's first stone goes when nobody chooses it.
-constexpr Cell centreCell{8, 8};
-
 // The centre of cell (x, y) in twips.
 struct PointTwips {
     double x = 0;

@@ -137,6 +137,41 @@ void Game::userMove(int x, int y) {
     }
 }
 
+void Game::setPlayers(PlayerKind black, PlayerKind white) {
+    state_.blackSide = black;
+    state_.whiteSide = white;
+}
+
+void Game::setDepths(int depthA, int depthB) {
+    state_.depthA = depthA;
+    state_.depthB = depthB;
+}
+
+void Game::playOpening(std::span<const Cell> stones) {
+    auto& s = state_;
+    s.userColor = white;  // so that the new game begins with black's centre stone
+    newGame();
+    s.twoUsers = true;  // a placed stone hands the turn over without a computer reply
+    int colour = white;
+    for (const Cell& stone : stones) {
+        s.userColor = colour;
+        userMove(stone.x, stone.y);
+        colour = -colour;
+    }
+}
+
+void Game::handOverToComputers() {
+    state_.twoUsers = false;
+    state_.waitingForUser = false;
+}
+
+void Game::takeOver(const GameState& other) {
+    GameState taken = other;
+    taken.fileName = std::move(state_.fileName);
+    taken.baseTitle = std::move(state_.baseTitle);
+    state_ = std::move(taken);
+}
+
 void Game::computerGame() {
     auto& s = state_;
     s.movesAhead = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "board/Position.h"
@@ -52,7 +53,7 @@ struct SettingsForm {
 
 // One game of Tarnwick: the rules, the players and the game flow, driving a view. The window,
 // the tests and the tournaments all play through this class; several games may run on
-// several threads at once.
+// several threads at once. Everyone may read the state; only the operations change it.
 class Game {
 public:
     explicit Game(GameView& view);
@@ -79,6 +80,19 @@ public:
     void userMove(int x, int y);
     void computerGame();
 
+    // Who plays each colour and how deep each computer searches, as a tournament sets them:
+    // nothing else changes, not even the side labels.
+    void setPlayers(PlayerKind black, PlayerKind white);
+    void setDepths(int depthA, int depthB);
+    // A new game from black's centre stone with the stones after it placed in turn, white
+    // first, as two users at the board place them: no computer replies.
+    void playOpening(std::span<const Cell> stones);
+    // The board takes no clicks while the computers play between themselves.
+    void handOverToComputers();
+    // Goes on from another game's position, record, players, depths and flags; the file name
+    // and the base title stay this game's.
+    void takeOver(const GameState& other);
+
     void stepBack();
     void stepForward();
     void backwardEnd();  // "|<"
@@ -88,6 +102,14 @@ public:
     // installed; a refused record leaves the game as it was and says why in a message box.
     bool readGame();
     bool saveGame();
+    // An empty board with every move of the record ahead, to be replayed, and the user's
+    // colour as the record gives it.
+    void loadRecord(const GameRecord& record);
+    // Makes path the file name, loads its record and replays every stone, stepping forward at
+    // least once even for a record without moves; false when the record was refused.
+    bool loadAndReplay(const std::string& path);
+    // The name the record commands use, without showing it in the caption.
+    void setFileName(const std::string& path);
     // The "&Read" and "&Save" commands after their dialog chose path (empty: nothing happens).
     void readCommand(const std::string& path);
     void saveCommand(const std::string& path);
@@ -100,7 +122,6 @@ public:
     std::optional<std::string> settingsError(const SettingsForm& form) const;
     void applySettings(const SettingsForm& form);
 
-    GameState& state() { return state_; }
     const GameState& state() const { return state_; }
     GameView& view() { return view_; }
 

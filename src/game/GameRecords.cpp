@@ -14,13 +14,17 @@ void showFileError(GameView& view, const RecordError& error) {
 }  // namespace
 
 bool Game::readGame() {
-    auto& s = state_;
-    const RecordReadResult read = readRecordFile(s.fileName);
+    const RecordReadResult read = readRecordFile(state_.fileName);
     if (const auto* error = std::get_if<RecordError>(&read)) {
         showFileError(view_, *error);
         return false;
     }
-    const GameRecord& record = std::get<GameRecord>(read);
+    loadRecord(std::get<GameRecord>(read));
+    return true;
+}
+
+void Game::loadRecord(const GameRecord& record) {
+    auto& s = state_;
     s.userColor = black;  // so that the new game places no opening stone
     newGame();
     s.waitingForUser = true;
@@ -30,7 +34,19 @@ bool Game::readGame() {
     // The board stays empty with every recorded move ahead.
     s.movesAhead = static_cast<int>(record.moves.size());
     view_.setEnabled(Button::forward, true);
+}
+
+bool Game::loadAndReplay(const std::string& path) {
+    setFileName(path);
+    if (!readGame()) return false;
+    do {
+        stepForward();
+    } while (state_.movesAhead > 0);
     return true;
+}
+
+void Game::setFileName(const std::string& path) {
+    state_.fileName = path;
 }
 
 bool Game::saveGame() {
@@ -46,7 +62,7 @@ bool Game::saveGame() {
 }
 
 void Game::showFileName(const std::string& path) {
-    state_.fileName = path;
+    setFileName(path);
     view_.setWindowTitle(state_.baseTitle + "      " + path);
 }
 

@@ -18,7 +18,7 @@ constexpr const char* lostPosition = "its position could not be set up again for
 
 // A thread's own game, started from a copy of the caller's state.
 struct Worker {
-    explicit Worker(const GameState& state) : game(view) { game.state() = state; }
+    explicit Worker(const GameState& state) : game(view) { game.takeOver(state); }
     NullView view;
     Game game;
     long long lastGame = -1;  // the run's number of the last game played here
@@ -250,9 +250,7 @@ bool CycleRunner::runOnThreads(int threads, const CycleSource& source, const Del
     if (!run.deliverInOrder(progressed, deliver)) return false;
     if (const Game* last = run.lastGamePlayed()) {
         // The file name stays the caller's: deliver has kept it up to date in cycle order.
-        std::string fileName = std::move(game_.state().fileName);
-        game_.state() = last->state();
-        game_.state().fileName = std::move(fileName);
+        game_.takeOver(last->state());
         showFinalPosition(game_);
     }
     return true;

@@ -31,13 +31,11 @@ const std::array<Pairing, pairingCount> pairings{{
 }};
 
 void setDepths(Game& game, const Pairing& pairing) {
-    game.state().depthA = pairing.depthA;
-    game.state().depthB = pairing.depthB;
+    game.setDepths(pairing.depthA, pairing.depthB);
 }
 
 void setSides(Game& game, const Pairing& pairing) {
-    game.state().blackSide = pairing.blackSide;
-    game.state().whiteSide = pairing.whiteSide;
+    game.setPlayers(pairing.blackSide, pairing.whiteSide);
     game.view().setCaption(Label::blackPlayer, pairing.blackLabel);
     game.view().setCaption(Label::whitePlayer, pairing.whiteLabel);
 }

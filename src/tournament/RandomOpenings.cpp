@@ -3,8 +3,6 @@
 #include <cmath>
 #include <random>
 
-#include "game/Game.h"
-
 namespace tarnwick {
 
 namespace {
@@ -45,19 +43,6 @@ std::vector<Opening> drawOpenings(std::uint64_t seed, int cycles) {
     std::vector<Opening> openings;
     for (int k = 0; k < cycles; ++k) openings.push_back(drawOpening(draw));
     return openings;
-}
-
-void placeOpening(Game& game, const Opening& opening) {
-    GameState& state = game.state();
-    // With the user as white the new game begins with black's centre stone.
-    state.userColor = white;
-    game.newGame();
-    // Two users: a placed stone hands the turn over without a computer reply.
-    state.twoUsers = true;
-    for (int j = 2; j <= 6; ++j) {
-        state.userColor = openingColour(j);
-        game.userMove(opening[j - 2].x, opening[j - 2].y);
-    }
 }
 
 GameRecord openingRecord(const Opening& opening) {

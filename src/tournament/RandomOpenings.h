@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/BoardGeometry.h"
+#include "board/Types.h"
 #include "records/GameRecord.h"
 
 namespace tarnwick {
-
-class Game;
 
 // The random stones 2 to 6 of a cycle's opening; stone 1 is black's centre stone.
 using Opening = std::array<Cell, 5>;
@@ -18,10 +16,6 @@ using Opening = std::array<Cell, 5>;
 // that a seed gives the same openings however many threads play them. Each stone is drawn
 // uniformly from columns 6 to 10 and rows 7 to 10, again until its cell is empty.
 std::vector<Opening> drawOpenings(std::uint64_t seed, int cycles);
-
-// Starts a new game with black's centre stone and places the opening's stones as two users
-// would, white first.
-void placeOpening(Game& game, const Opening& opening);
 
 // The six stones of the opening as a game record, as saving right after it would write it.
 GameRecord openingRecord(const Opening& opening);

@@ -79,7 +79,7 @@ public:
 
     std::optional<GameScore> play(Game& game, int cycle, const Pairing& pairing) const override {
         return playPairing(game, pairing, [&] {
-            placeOpening(game, openings_[cycle]);
+            game.playOpening(openings_[cycle]);
             return true;
         });
     }

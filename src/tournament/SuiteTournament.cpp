@@ -31,16 +31,6 @@ std::optional<std::string> unplayable(const std::string& path) {
     return placeForPlay(std::get<GameRecord>(read), position);
 }
 
-// Loads the record on fileName and replays every recorded stone, at least one step even for
-// a record without moves.
-bool replayPosition(Game& game) {
-    if (!game.readGame()) return false;
-    do {
-        game.stepForward();
-    } while (game.state().movesAhead > 0);
-    return true;
-}
-
 // Every position named in the list is a cycle; each of its games loads the record again.
 class SuitePositions : public CycleSource {
 public:
@@ -55,8 +45,7 @@ public:
     }
 
     std::optional<GameScore> play(Game& game, int position, const Pairing& pairing) const override {
-        game.state().fileName = paths_[position];
-        return playPairing(game, pairing, [&] { return replayPosition(game); });
+        return playPairing(game, pairing, [&] { return game.loadAndReplay(paths_[position]); });
     }
 
 private:
@@ -75,8 +64,7 @@ bool runSuite(Game& game, const std::filesystem::path& list, const TournamentOpt
 
     ResultsLog log(options.results, game.view());
     if (!log.begin(game.state().fileName)) return false;
-    game.state().twoUsers = false;
-    game.state().waitingForUser = false;
+    game.handOverToComputers();
     const auto deliver = [&](int position, CycleResult& result) {
         const std::string& path = source.path(position);
         game.showFileName(path);

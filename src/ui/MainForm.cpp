@@ -32,7 +32,7 @@ template <typename Dialog>
 std::string chooseFile(Game& game, QWidget* parent) {
     Dialog dialog(parent);
     dialog.exec();
-    game.state().fileName = dialog.fileName().toStdString();
+    game.setFileName(dialog.fileName().toStdString());
     return game.state().fileName;
 }
 
