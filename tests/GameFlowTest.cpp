@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
-
 #include "board/Rules.h"
 #include "game/Game.h"
 #include "players/Player.h"
@@ -12,7 +9,6 @@
 namespace tarnwick {
 namespace {
 
-using test::clickCell;
 using test::drawPatternMoves;
 using test::positionFromHistory;
 using test::putStones;
@@ -133,7 +129,7 @@ TEST_F(GameFlowTest, UsersMoveGetsTheComputersReplyWithItsLabels) {
     ASSERT_TRUE(reply.found());
     view.clearCalls();
 
-    clickCell(game, 9, 9);
+    game.clickCell({9, 9});
 
     EXPECT_EQ(s.stepNum(), 3);
     EXPECT_EQ(s.history[2], (RecordedMove{white, 9, 9}));
@@ -171,52 +167,9 @@ TEST_F(GameFlowTest, UsersMoveGetsTheComputersReplyWithItsLabels) {
     EXPECT_EQ(view.drawings.back().what, Draw::refresh);
 }
 
-struct ClickCase {
-    float x;
-    float y;
-    int column;  // 0: not on the board
-    int row;
-};
-
-void PrintTo(const ClickCase& c, std::ostream* out) {
-    *out << "(" << c.x << ", " << c.y << ")";
-}
-
-class ClickMappingTest : public GameFlowTest, public ::testing::WithParamInterface<ClickCase> {};
-
-TEST_P(ClickMappingTest, PointLandsOnItsCellOrIsIgnored) {
-    const ClickCase c = GetParam();
-    game.applySettings(twoUsers);
-    view.clearCalls();
-    game.boardMouseDown(c.x, c.y);
-    if (c.column == 0) {
-        EXPECT_EQ(s.stepNum(), 1);
-        EXPECT_TRUE(view.log.empty());
-        return;
-    }
-    EXPECT_EQ(s.stepNum(), 2);
-    EXPECT_EQ(s.history[2], (RecordedMove{white, c.column, c.row}));
-}
-
-constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-
-INSTANTIATE_TEST_SUITE_P(Points, ClickMappingTest,
-                         ::testing::Values(ClickCase{532.9f, 0, 1, 1}, ClickCase{533, 0, 2, 1},
-                                           ClickCase{0, 532.99f, 1, 1}, ClickCase{0, 533, 1, 2},
-                                           ClickCase{7994, 7994, 15, 15}, ClickCase{7994, 1, 15, 1},
-                                           ClickCase{7995, 100, 0, 0}, ClickCase{100, 7999, 0, 0},
-                                           ClickCase{-0.5f, 100, 0, 0}, ClickCase{100, -1, 0, 0},
-                                           ClickCase{nan, 100, 0, 0}));
-
-TEST_F(GameFlowTest, ClickBeyondTheBoardLeavesItOpenAgainstTheComputer) {
-    game.boardMouseDown(7995, 4000);
-    EXPECT_TRUE(s.waitingForUser);
-    EXPECT_EQ(s.stepNum(), 1);
-}
-
 TEST_F(GameFlowTest, ClickOnAnOccupiedCellChangesNothing) {
     view.clearCalls();
-    clickCell(game, 8, 8);
+    game.clickCell({8, 8});
     EXPECT_EQ(s.stepNum(), 1);
     EXPECT_TRUE(s.waitingForUser);  // reopened after the click closed it
     EXPECT_TRUE(view.log.empty());
@@ -225,7 +178,7 @@ TEST_F(GameFlowTest, ClickOnAnOccupiedCellChangesNothing) {
 TEST_F(GameFlowTest, ClickWhileTheBoardIsClosedIsIgnored) {
     game.handOverToComputers();
     view.clearCalls();
-    clickCell(game, 9, 9);
+    game.clickCell({9, 9});
     EXPECT_EQ(s.stepNum(), 1);
     EXPECT_TRUE(view.log.empty());
 }
@@ -241,7 +194,7 @@ TEST_F(GameFlowTest, TwoUsersAlternateUntilAFiveAndMayPlayOn) {
             EXPECT_TRUE(view.messages.empty());
             EXPECT_FALSE(view.isEnabled(Button::back)) << "before click " << i;
         }
-        clickCell(game, clicks[i].x, clicks[i].y);
+        game.clickCell({clicks[i].x, clicks[i].y});
         EXPECT_EQ(s.history[s.stepNum()].colour, i % 2 == 0 ? white : black);
     }
     EXPECT_EQ(s.stepNum(), 10);
@@ -253,7 +206,7 @@ TEST_F(GameFlowTest, TwoUsersAlternateUntilAFiveAndMayPlayOn) {
     EXPECT_TRUE(view.isEnabled(Button::back));
 
     // The colour did not flip at the end: the next click is white again.
-    clickCell(game, 12, 12);
+    game.clickCell({12, 12});
     EXPECT_EQ(s.stepNum(), 11);
     EXPECT_EQ(s.history[11], (RecordedMove{white, 12, 12}));
 }
@@ -268,14 +221,14 @@ TEST_F(GameFlowTest, UsersFiveAgainstTheComputerEndsWithTheBoardClosed) {
                      {white, 1, 4},
                      {black, 14, 6}});
     view.clearCalls();
-    clickCell(game, 1, 5);
+    game.clickCell({1, 5});
     EXPECT_EQ(s.gameResult, white);
     EXPECT_EQ(s.stepNum(), 10);  // no reply
     EXPECT_FALSE(s.waitingForUser);
     EXPECT_TRUE(view.isEnabled(Button::back));
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].text, "GameOver! You Win!");
-    clickCell(game, 7, 7);
+    game.clickCell({7, 7});
     EXPECT_EQ(s.stepNum(), 10);
 }
 
@@ -283,7 +236,7 @@ TEST_F(GameFlowTest, UsersLastStoneOnADrawnBoardShowsTheDrawMessage) {
     game.loadRecord({{}, black});  // the pattern has black on (15, 15)
     putStones(game, drawPatternMoves({{15, 15}}));
     view.clearCalls();
-    clickCell(game, 15, 15);
+    game.clickCell({15, 15});
     EXPECT_EQ(s.gameResult, gameDrawn);
     EXPECT_EQ(s.stepNum(), maxStones);
     ASSERT_EQ(view.messages.size(), 1u);
@@ -431,7 +384,7 @@ TEST_F(GameFlowTest, SuggestionFollowsAComputerMoveOnlyWhileTheGameGoesOn) {
     game.setDepths(1, 3);
     game.toggleSuggestion();
     view.clearCalls();
-    clickCell(game, 9, 9);
+    game.clickCell({9, 9});
     ASSERT_EQ(s.gameResult, gameRunning);
     ASSERT_EQ(view.drawingsOf(Draw::suggestionMark).size(), 1u);
     EXPECT_GT(view.firstIndexOf("suggest"), view.firstIndexOf("caption candidateCount"));
@@ -525,7 +478,7 @@ TEST_P(UnplayableUserColourTest, ClickPlacesNothingAndTestsNothing) {
     game.loadRecord({{}, 5});  // a user colour as a record may give it
     ASSERT_EQ(game.computerMove(PlayerKind::computerA), gameRunning);  // the centre stone
     view.answers = {GetParam()};
-    clickCell(game, 9, 9);
+    game.clickCell({9, 9});
     EXPECT_EQ(s.stepNum(), 1);
     EXPECT_EQ(s.position, positionFromHistory(s));
     EXPECT_EQ(s.gameResult, gameRunning);

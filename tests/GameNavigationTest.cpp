@@ -8,7 +8,6 @@
 namespace tarnwick {
 namespace {
 
-using test::clickCell;
 using test::drawPatternMoves;
 using test::positionFromHistory;
 using test::RecordingView;
@@ -126,7 +125,7 @@ TEST_F(GameNavigationTest, EndButtonsOnAnEmptyRecordOnlySwitchTheButtons) {
 
 TEST_F(GameNavigationTest, StepsBackAgainstTheComputerReopenTheBoardOnTheUsersStone) {
     game.setDepths(1, 3);
-    clickCell(game, 9, 9);
+    game.clickCell({9, 9});
     ASSERT_EQ(s.stepNum(), 3);
     game.stepBack();  // the computer's black stone
     EXPECT_FALSE(s.waitingForUser);
@@ -140,11 +139,11 @@ TEST_F(GameNavigationTest, StepsBackAgainstTheComputerReopenTheBoardOnTheUsersSt
 
 TEST_F(GameNavigationTest, NewMoveAfterGoingBackDiscardsTheMovesAhead) {
     game.setDepths(1, 3);
-    clickCell(game, 9, 9);
+    game.clickCell({9, 9});
     game.stepBack();
     game.stepBack();
     ASSERT_EQ(s.movesAhead, 2);
-    clickCell(game, 7, 7);
+    game.clickCell({7, 7});
     EXPECT_EQ(s.movesAhead, 0);
     EXPECT_FALSE(view.isEnabled(Button::forward));
     const int stones = s.stepNum();

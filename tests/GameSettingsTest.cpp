@@ -8,7 +8,6 @@
 namespace tarnwick {
 namespace {
 
-using test::clickCell;
 using test::positionFromHistory;
 using test::putStones;
 using test::RecordingView;
@@ -146,7 +145,7 @@ TEST_F(GameSettingsTest, TwoUsersOpenTheBoardAndWhitePlaysNext) {
     EXPECT_EQ(view.caption(Label::status), "Users are running");
     EXPECT_EQ(view.caption(Label::blackPlayer), "User");
     EXPECT_EQ(view.caption(Label::whitePlayer), "User");
-    clickCell(game, 3, 3);
+    game.clickCell({3, 3});
     EXPECT_EQ(s.history[3], (RecordedMove{white, 3, 3}));
 }
 
@@ -225,7 +224,7 @@ TEST_F(GameSettingsTest, RunningGameKeepsEveryStone) {
 
 TEST_F(GameSettingsTest, ComputerToMoveDiscardsTheMovesAhead) {
     game.setDepths(1, 3);
-    clickCell(game, 9, 9);
+    game.clickCell({9, 9});
     game.stepBack();  // the computer's reply goes back into the record
     ASSERT_EQ(s.movesAhead, 1);
     ASSERT_TRUE(view.isEnabled(Button::forward));

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/Rules.h"
-#include "game/BoardGeometry.h"
 #include "game/WholeNumber.h"
 
 namespace tarnwick {
@@ -90,17 +89,15 @@ Game::Placement Game::place(int x, int y, int colour) {
     return Placement::placed;
 }
 
-void Game::boardMouseDown(float xTwips, float yTwips) {
+void Game::clickCell(Cell cell) {
     auto& s = state_;
     if (!s.waitingForUser) return;
-    const auto cell = cellAtPoint(xTwips, yTwips);
-    if (!cell) return;
     if (!s.twoUsers) s.waitingForUser = false;  // closed while the reply is worked out
-    if (s.position.stone(cell->x, cell->y) != 0) {
+    if (s.position.stone(cell.x, cell.y) != 0) {
         s.waitingForUser = true;
         return;
     }
-    userMove(cell->x, cell->y);
+    userMove(cell.x, cell.y);
 }
 
 void Game::userMove(int x, int y) {

@@ -75,8 +75,8 @@ public:
     void toggleSuggestion();
     void showSuggestion();
 
-    // A mouse press on the board picture, in twips from its top-left corner.
-    void boardMouseDown(float xTwips, float yTwips);
+    // A click on a cell of the board: the user's move, when the board is open for one.
+    void clickCell(Cell cell);
     void userMove(int x, int y);
     void computerGame();
 

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "board/Rules.h"
-#include "game/BoardGeometry.h"
 #include "game/Game.h"
 #include "players/Player.h"
 #include "players/Prediction.h"

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "game/BoardGeometry.h"
+#include "ui/BoardGeometry.h"
 #include "ui/Twips.h"
 
 namespace tarnwick {

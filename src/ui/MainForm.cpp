@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <optional>
 
-#include "game/BoardGeometry.h"
 #include "tournament/Tournament.h"
 #include "ui/AboutBox.h"
+#include "ui/BoardGeometry.h"
 #include "ui/BoardPicture.h"
 #include "ui/Controls.h"
 #include "ui/OpenFileDialog.h"
@@ -110,8 +110,11 @@ void MainForm::buildControls() {
     set(Label::status,
         makeStatus(area, "whoRun", "Computer A is running", twipsRect(8280, 8040, 2415, 375)));
 
-    connect(boardPic_, &BoardPicture::pressed, this,
-            [this](QPointF twips) { game_.boardMouseDown(twips.x(), twips.y()); });
+    connect(boardPic_, &BoardPicture::pressed, this, [this](QPointF twips) {
+        // Single precision, as the mouse reports the point.
+        const auto cell = cellAtPoint(static_cast<float>(twips.x()), static_cast<float>(twips.y()));
+        if (cell) game_.clickCell(*cell);
+    });
     connect(command1_, &QPushButton::clicked, this, [this] { game_.toggleSuggestion(); });
     connect(findChild<QPushButton*>("backwardEnd"), &QPushButton::clicked, this,
             [this] { game_.backwardEnd(); });

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QTextStream>
 
-#include "game/BoardGeometry.h"
 #include "ui/Application.h"
 #include "ui/BoardIcon.h"
 #include "ui/MainForm.h"
@@ -28,10 +27,7 @@ bool writeScreenshot(const QString& file) {
     QApplication::processEvents();
     // The user, playing white, moves three times; the computer replies to each move.
     const tarnwick::Cell moves[] = {{9, 9}, {9, 8}, {8, 9}};
-    for (const auto& cell : moves) {
-        const tarnwick::PointTwips at = tarnwick::cellCenter(cell.x, cell.y);
-        window.game().boardMouseDown(static_cast<float>(at.x), static_cast<float>(at.y));
-    }
+    for (const auto& cell : moves) window.game().clickCell(cell);
     QApplication::processEvents();
     return window.grab().save(file);
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "board/Position.h"
-#include "game/BoardGeometry.h"
 #include "game/Game.h"
 
 namespace tarnwick::test {
@@ -53,12 +52,6 @@ inline std::vector<RecordedMove> drawPatternMoves(const std::vector<Cell>& leftE
         }
     }
     return moves;
-}
-
-// Where a mouse press on the centre of a cell lands, in twips.
-inline void clickCell(Game& game, int x, int y) {
-    const auto centre = cellCenter(x, y);
-    game.boardMouseDown(static_cast<float>(centre.x), static_cast<float>(centre.y));
 }
 
 // A fresh folder under the system's temporary folder, removed with everything in it.

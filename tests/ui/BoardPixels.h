@@ -3,7 +3,7 @@
 #include <QImage>
 #include <algorithm>
 
-#include "game/BoardGeometry.h"
+#include "ui/BoardGeometry.h"
 #include "ui/BoardPicture.h"
 #include "ui/Twips.h"
 

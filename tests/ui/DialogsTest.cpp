@@ -14,9 +14,9 @@
 
 #include "FocusChain.h"
 #include "ModalDriver.h"
-#include "game/BoardGeometry.h"
 #include "ui/AboutBox.h"
 #include "ui/Application.h"
+#include "ui/BoardGeometry.h"
 #include "ui/MainForm.h"
 #include "ui/SettingsDialog.h"
 #include "ui/TournamentProgress.h"
@@ -263,8 +263,7 @@ private slots:
         const QByteArray saved = file.readAll();
         file.close();
         const QString title = form->windowTitle();
-        const PointTwips cell = cellCenter(9, 9);
-        form->game().boardMouseDown(static_cast<float>(cell.x), static_cast<float>(cell.y));
+        form->game().clickCell({9, 9});
         const GameState before = form->game().state();
         QCOMPARE(before.stepNum(), 3);
 
