@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "board/Types.h"
+#include "brain/LineSplitter.h"
 #include "players/Player.h"
 #include "records/GameRecord.h"
 
@@ -27,6 +29,7 @@ namespace tarnwick {
 namespace {
 
 using namespace std::chrono_literals;
+using brain::maxLineLength;
 
 // Generous: a sanitizer build searches several times slower.
 constexpr auto replyTimeout = 60s;
@@ -255,7 +258,7 @@ struct BoardCase {
 
 class BrainBoardPipeTest : public ::testing::TestWithParam<BoardCase> {};
 
-// The board lines come in no particular order, with a cell to ignore among them.
+// The board lines come in no particular order.
 TEST_P(BrainBoardPipeTest, AnswersABoardAsTheCommandLineMove) {
     const auto [player, depth] = GetParam();
     const std::vector<ProtocolStone> stones{{7, 7, false}, {8, 8, true},  {6, 8, false},
@@ -267,7 +270,6 @@ TEST_P(BrainBoardPipeTest, AnswersABoardAsTheCommandLineMove) {
     for (auto s = stones.rbegin(); s != stones.rend(); ++s) {
         brain.send(cellText(s->x, s->y) + (s->ours ? ",1" : ",2"));
     }
-    brain.send("0,14,3");
     EXPECT_EQ(brain.ask("DONE"), cliMove(recordOf(stones), player, depth));
 }
 
@@ -291,12 +293,16 @@ TEST(BrainPipeTest, RefusesBadLinesAndKeepsRunning) {
     }
     ASSERT_EQ(brain.ask("START 15"), "OK");
     ASSERT_EQ(brain.ask("BEGIN"), "7,7");
-    const std::vector<std::string> faulty{
-        "TURN 7,7", "TURN 15,3", "TURN -1,0",    "TURN 3",      "TURN x,y",       "TURN 1,2,3",
-        "BEGIN",    "START 19",  "TAKEBACK 1,1", "INFO rule x", "RECTSTART 20,20"};
+    const std::vector<std::string> faulty{"TURN 7,7",     "TURN 15,3",      "TURN -1,0", "TURN 3",
+                                          "TURN x,y",     "TURN 1,2,3",     "BEGIN",     "START 19",
+                                          "TAKEBACK 1,1", "RECTSTART 20,20"};
     for (const auto& line : faulty) {
         EXPECT_EQ(brain.ask(line).rfind("ERROR ", 0), 0u) << line;
     }
+    // INFO is never answered, even when it cannot be used: the next line is ABOUT's answer.
+    brain.send("INFO");
+    brain.send("INFO timeout_turn soon");
+    EXPECT_EQ(brain.ask("ABOUT").rfind("name=", 0), 0u);
     EXPECT_EQ(brain.ask("HELLO 3,3").rfind("UNKNOWN ", 0), 0u);
     brain.send("BOARD");
     brain.send("7,7,1");
@@ -310,11 +316,13 @@ TEST(BrainPipeTest, RefusesBadLinesAndKeepsRunning) {
 TEST(BrainPipeTest, AnUnplayableRuleRefusesTheNextMove) {
     BrainProcess brain;
     ASSERT_EQ(brain.ask("START 15"), "OK");
-    for (const char* rule : {"1", "4", "8"}) {
+    // Continuous play (2) marks the stones of a five as blocked cells, which the players cannot
+    // play around; an unreadable rule is no rule to play by.
+    for (const char* rule : {"1", "2", "3", "4", "8", "renju"}) {
         brain.send(std::string("INFO rule ") + rule);
         EXPECT_EQ(brain.ask("BEGIN").rfind("ERROR ", 0), 0u) << "rule " << rule;
     }
-    brain.send("INFO rule 2");
+    brain.send("INFO rule 0");
     EXPECT_EQ(brain.ask("BEGIN"), "7,7");
 }
 
@@ -359,6 +367,193 @@ TEST(BrainPipeTest, TheEndOfInputExitsWithStatusZero) {
     EXPECT_EQ(brain.readLine(), "OK");
     EXPECT_EQ(brain.exitStatus(), 0);
 }
+
+bool isPrintableAscii(const std::string& line) {
+    return std::ranges::all_of(line, [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+struct StreamCase {
+    const char* name;
+    std::string input;
+    std::vector<std::string> replies;  // the start of each line that comes back, in order
+};
+
+class BrainStreamPipeTest : public ::testing::TestWithParam<StreamCase> {};
+
+// Input as managers and fuzzers have sent it: each command gets its one answer, every answer
+// is a line of printable ASCII, and the brain goes on to the next command.
+TEST_P(BrainStreamPipeTest, AnswersEachCommandOnceInPrintableLines) {
+    const auto& c = GetParam();
+    BrainProcess brain;
+    brain.write(c.input);
+    for (const auto& expected : c.replies) {
+        const auto line = brain.readLine();
+        ASSERT_TRUE(line) << "waiting for " << expected;
+        EXPECT_EQ(line->rfind(expected, 0), 0u) << *line << "\nwanted " << expected;
+        EXPECT_TRUE(isPrintableAscii(*line)) << ::testing::PrintToString(*line);
+    }
+    EXPECT_EQ(brain.ask("ABOUT").rfind("name=", 0), 0u);
+    brain.send("END");
+    EXPECT_EQ(brain.exitStatus(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, BrainStreamPipeTest,
+    ::testing::Values(
+        StreamCase{"BlockedCellInContinuousPlay",
+                   "START 15\nINFO rule 2\nBOARD\n7,7,3\nDONE\n",
+                   {"OK", "ERROR "}},
+        StreamCase{"BlockedCell", "START 15\nBOARD\n7,7,3\nDONE\n", {"OK", "ERROR "}},
+        StreamCase{"Swap2Board",
+                   "START 15\nSWAP2BOARD\n7,7\n8,8\n9,9\nDONE\nBEGIN\n",
+                   {"OK", "UNKNOWN ", "7,7"}},
+        StreamCase{
+            "InfoWithoutUse", "START 15\nINFO rule abc\nINFO\nINFO rule 0\nBEGIN\n", {"OK", "7,7"}},
+        StreamCase{"CrLineEnds", "START 15\rBEGIN\r", {"OK", "7,7"}},
+        StreamCase{
+            "CrInsideACommand", "START 15\r\nTURN 1\rOK,2\r\n", {"OK", "ERROR ", "UNKNOWN "}},
+        StreamCase{"BinaryBytes",
+                   std::string("\0\xff\x1b[2J\xc3\xa9\r\nTURN \x01,\x80\r\n", 20),
+                   {"UNKNOWN ", "ERROR "}},
+        StreamCase{"OverlongLine",
+                   "START 15\r\n" + std::string(maxLineLength + 1, 'x') + "\r\nBEGIN\r\n",
+                   {"OK", "ERROR ", "7,7"}},
+        StreamCase{"OverlongBoardLine",
+                   "START 15\r\nBOARD\r\n" + std::string(maxLineLength + 1, '7') +
+                       "\r\n7,7,1\r\nDONE\r\nBEGIN\r\n",
+                   {"OK", "ERROR ", "7,7"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A line that never ends is refused while it still runs, and the brain reads on.
+TEST(BrainPipeTest, RefusesAnEndlessLineWhileItRuns) {
+    BrainProcess brain;
+    ASSERT_EQ(brain.ask("START 15"), "OK");
+    for (int i = 0; i < 3; ++i) brain.write(std::string(maxLineLength, 'y'));
+    const std::string refusal = brain.reply();
+    EXPECT_EQ(refusal.rfind("ERROR ", 0), 0u) << refusal;
+    brain.write("\r\n");
+    EXPECT_EQ(brain.ask("BEGIN"), "7,7");
+    brain.write(std::string(2 * maxLineLength, 'y'));
+    EXPECT_EQ(brain.reply().rfind("ERROR ", 0), 0u);
+    brain.closeInput();
+    EXPECT_EQ(brain.exitStatus(), 0);
+}
+
+// Black to move with stones spread over the board: a search to the deepest depth would take
+// hours, so every move of these tests is cut short.
+const std::vector<ProtocolStone> spreadOut{
+    {2, 2, true}, {11, 3, false}, {4, 10, true}, {12, 12, false}, {7, 7, true},  {1, 8, false},
+    {9, 1, true}, {6, 13, false}, {13, 6, true}, {3, 5, false},   {10, 9, true}, {5, 3, false}};
+
+void sendBoard(BrainProcess& brain, const std::vector<ProtocolStone>& stones) {
+    brain.send("BOARD");
+    for (const auto& s : stones) brain.send(cellText(s.x, s.y) + (s.ours ? ",1" : ",2"));
+    brain.send("DONE");
+}
+
+// A move and the depth that its search message names.
+struct SearchedMove {
+    std::string move;
+    int depth = 0;
+};
+
+SearchedMove readSearchedMove(BrainProcess& brain) {
+    SearchedMove answer;
+    while (const auto line = brain.readLine()) {
+        if (std::sscanf(line->c_str(), "MESSAGE depth %d of", &answer.depth) == 1) continue;
+        if (line->rfind("MESSAGE ", 0) == 0) continue;
+        answer.move = *line;
+        break;
+    }
+    return answer;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// END while the brain thinks ends it at once, and no move is written.
+TEST(BrainPipeTest, EndDuringASearchExitsAtOnce) {
+    BrainProcess brain({"--depth", std::to_string(maxSearchDepth)});
+    ASSERT_EQ(brain.ask("START 15"), "OK");
+    sendBoard(brain, spreadOut);
+    std::this_thread::sleep_for(300ms);
+    const auto sent = Clock::now();
+    brain.send("END");
+    EXPECT_EQ(brain.exitStatus(), 0);
+    EXPECT_LT(Clock::now() - sent, 5s);
+    while (const auto line = brain.readLine()) {
+        EXPECT_EQ(line->rfind("MESSAGE ", 0), 0u) << *line;
+    }
+}
+
+// A stop request while the brain thinks is answered at once with the move of the deepest
+// depth that ended, the command-line move at that depth.
+TEST(BrainPipeTest, StopRequestAnswersWithTheDeepestEndedDepth) {
+    BrainProcess brain({"--depth", std::to_string(maxSearchDepth)});
+    ASSERT_EQ(brain.ask("START 15"), "OK");
+    sendBoard(brain, spreadOut);
+    std::this_thread::sleep_for(300ms);
+    const auto sent = Clock::now();
+    brain.send("YXSTOP");
+    const SearchedMove answer = readSearchedMove(brain);
+    EXPECT_LT(Clock::now() - sent, 5s);
+    ASSERT_GE(answer.depth, 1);
+    EXPECT_LT(answer.depth, maxSearchDepth);
+    EXPECT_EQ(answer.move, cliMove(recordOf(spreadOut), "A", answer.depth));
+    // A stop request that comes after the move has nothing to stop and gets no answer.
+    brain.send("YXSTOP");
+    EXPECT_EQ(brain.ask("ABOUT").rfind("name=", 0), 0u);
+}
+
+struct LimitCase {
+    const char* name;
+    std::vector<std::string> limits;  // INFO lines
+    std::chrono::milliseconds answerWithin;
+};
+
+class BrainTimeLimitPipeTest : public ::testing::TestWithParam<LimitCase> {};
+
+// Under a time limit the brain answers in time, with the command-line move of the deepest depth
+// that it completed, and then plays on in the same way.
+TEST_P(BrainTimeLimitPipeTest, AnswersInTimeWithACompletedDepthsMove) {
+    const auto& c = GetParam();
+    for (const char* player : {"A", "B-knows-A"}) {
+        BrainProcess brain({"--player", player, "--depth", std::to_string(maxSearchDepth)});
+        ASSERT_EQ(brain.ask("START 15"), "OK");
+        for (const auto& line : c.limits) brain.send(line);
+        std::vector<ProtocolStone> stones = spreadOut;
+        for (const bool byBoard : {true, false}) {
+            const auto sent = Clock::now();
+            if (byBoard) {
+                sendBoard(brain, stones);
+            } else {
+                stones.push_back({0, 0, false});
+                brain.send("TURN 0,0");
+            }
+            const SearchedMove answer = readSearchedMove(brain);
+            EXPECT_LT(Clock::now() - sent, c.answerWithin) << player;
+            ASSERT_GE(answer.depth, 1) << player;
+            EXPECT_LT(answer.depth, maxSearchDepth) << player;
+            EXPECT_EQ(answer.move, cliMove(recordOf(stones), player, answer.depth)) << player;
+            int ourX = -1, ourY = -1;
+            ASSERT_EQ(std::sscanf(answer.move.c_str(), "%d,%d", &ourX, &ourY), 2);
+            stones.push_back({ourX, ourY, true});
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, BrainTimeLimitPipeTest,
+    ::testing::Values(
+        LimitCase{"TurnLimit", {"INFO timeout_turn 1500"}, 1500ms},
+        LimitCase{"TurnLimitWithoutMatchLimit",
+                  {"INFO timeout_turn 1500", "INFO timeout_match 0", "INFO time_left 2147483647"},
+                  1500ms},
+        // "At once": far sooner than the search to the deepest depth.
+        LimitCase{"NoTurnTime", {"INFO timeout_turn 0"}, 1000ms},
+        LimitCase{"MatchTimeNearlyGone",
+                  {"INFO timeout_turn 30000", "INFO timeout_match 180000", "INFO time_left 40"},
+                  1000ms}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct OptionCase {
     std::vector<std::string> options;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "board/Rules.h"
 #include "brain/BrainProtocol.h"
+#include "brain/ProtocolFields.h"
 #include "players/Player.h"
 #include "players/Prediction.h"
 
@@ -35,12 +37,14 @@ bool isCell(const std::string& text) {
 }
 
 // "ERROR" and "UNKNOWN" in an expected reply stand for any line of that kind with a reason,
-// "CELL" for any cell of the board; every other expected line is matched exactly.
+// "CELL" for any cell of the board, "SEARCHED" for the message of what the search did; every
+// other expected line is matched exactly.
 bool matches(const std::string& got, const std::string& want) {
     if (want == "ERROR" || want == "UNKNOWN") {
         return startsWith(got, want + " ") && got.size() > want.size() + 1;
     }
     if (want == "CELL") return isCell(got);
+    if (want == "SEARCHED") return startsWith(got, "MESSAGE depth ");
     return got == want;
 }
 
@@ -156,8 +160,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "INFO time_left 170000", "INFO game_type 1", "INFO rule 0",
                    "INFO folder /tmp/brain", "INFO evaluate 3,4", "INFO future_key 7"},
                   {}},
-        ReplyCase{"InfoWithoutKey", {}, {"INFO"}, {"ERROR"}},
-        ReplyCase{"InfoRuleNotANumber", {}, {"INFO rule renju"}, {"ERROR"}},
+        // INFO never answers, whatever it holds: the reply would be read as the next answer.
+        ReplyCase{"InfoWithoutKey", {}, {"INFO"}, {}},
+        ReplyCase{"InfoUnreadableValues",
+                  {"START 15"},
+                  {"INFO rule renju", "INFO rule", "INFO timeout_turn soon", "INFO time_left",
+                   "INFO timeout_match 3 min", "INFO time_left 99999999999"},
+                  {}},
+        ReplyCase{"InfoRuleNotANumberRefusesTheMoves",
+                  {"START 15"},
+                  {"INFO rule renju", "BEGIN"},
+                  {"ERROR"}},
+        ReplyCase{"InfoRuleReadAgainPlays",
+                  {"START 15", "INFO rule renju"},
+                  {"INFO rule 0", "BEGIN"},
+                  {"7,7"}},
+        ReplyCase{"StopRequestWithoutSearch", aStone, {"YXSTOP"}, {}},
         ReplyCase{"UnknownCommand", {}, {"HELLO there"}, {"UNKNOWN"}},
         ReplyCase{"CommandsAreUpperCase", {}, {"start 15"}, {"UNKNOWN"}},
         ReplyCase{"AboutNamesTheBrain",
@@ -192,7 +210,24 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"BoardOffTheBoard", middle, {"BOARD", "15,7,1", "DONE"}, {"ERROR"}},
         ReplyCase{"BoardMalformedLine", middle, {"BOARD", "7,7", "8,8,2", "DONE"}, {"ERROR"}},
         ReplyCase{"BoardCommandLineInside", middle, {"BOARD", "TURN 3,3", "DONE"}, {"ERROR"}},
-        ReplyCase{"BoardIgnoresFieldThree", {"START 15"}, {"BOARD", "3,3,3", "DONE"}, {"7,7"}},
+        // A blocked cell (3) is never free, and the players cannot play around it.
+        ReplyCase{"BoardRefusesABlockedCell", middle, {"BOARD", "3,3,3", "DONE"}, {"ERROR"}},
+        ReplyCase{"BoardRefusesABlockedCellAmongStones",
+                  middle,
+                  {"BOARD", "7,7,1", "3,3,3", "8,8,2", "DONE"},
+                  {"ERROR"}},
+        // Block commands that are not played here get one answer; their lines are skipped.
+        ReplyCase{
+            "UnsupportedBlock", middle, {"SWAP2BOARD", "7,7", "8,8", "9,9", "DONE"}, {"UNKNOWN"}},
+        ReplyCase{"UnsupportedBlockWithBoardLines",
+                  middle,
+                  {"YXBOARD", "7,7,1", "", "8,8,2", "DONE"},
+                  {"UNKNOWN"}},
+        ReplyCase{"UnsupportedBlockThenCommands",
+                  {"START 15"},
+                  {"SWAP2BOARD", "DONE", "BEGIN"},
+                  {"UNKNOWN", "7,7"}},
+        ReplyCase{"UnsupportedBlockBeforeStart", {}, {"SWAP2BOARD", "7,7", "DONE"}, {"UNKNOWN"}},
         ReplyCase{"BoardWithFive",
                   {"START 15"},
                   boardCommand({{1, 1, 1},
@@ -216,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"START 15", "INFO rule 4"},
                   boardCommand(middleGame),
                   {"ERROR"}},
-        ReplyCase{"RuleContinuousPlays", {"START 15"}, {"INFO rule 2", "BEGIN"}, {"7,7"}},
+        ReplyCase{"RuleContinuous", {"START 15"}, {"INFO rule 2", "BEGIN"}, {"ERROR"}},
+        ReplyCase{"RuleContinuousRefusesTurn", middle, {"INFO rule 2", "TURN 3,3"}, {"ERROR"}},
         ReplyCase{
             "RuleBackToFreestyle", {"START 15", "INFO rule 1"}, {"INFO rule 0", "BEGIN"}, {"7,7"}},
         ReplyCase{"TakebackLiftsTheStone", aStone, {"TAKEBACK 7,7", "BEGIN"}, {"OK", "7,7"}},
@@ -225,11 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"PredictsNoWinOnTheFullBoard",
                   {"START 15"},
                   boardCommand(blockedBoardBut(3)),
-                  {"MESSAGE no one win", "CELL"}},
+                  {"MESSAGE no one win", "SEARCHED", "CELL"}},
         ReplyCase{"NotSureBeyondTheFullBoard",
                   {"START 15"},
                   boardCommand(blockedBoardBut(2)),
-                  {"MESSAGE not sure", "CELL"}}),
+                  {"MESSAGE not sure", "SEARCHED", "CELL"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BrainProtocolTest, EndStopsTheBrainWithoutReply) {
@@ -238,10 +274,136 @@ TEST(BrainProtocolTest, EndStopsTheBrainWithoutReply) {
     EXPECT_TRUE(brain.ended());
 }
 
-TEST(BrainProtocolTest, EndInsideABoardStopsTheBrain) {
+TEST(BrainProtocolTest, EndInsideABlockStopsTheBrain) {
+    for (const char* block : {"BOARD", "SWAP2BOARD"}) {
+        BrainProtocol brain({});
+        EXPECT_TRUE(send(brain, {"START 15", block, "7,7,1", "END"}) == Lines{"OK"}) << block;
+        EXPECT_TRUE(brain.ended()) << block;
+    }
+}
+
+bool isPrintableAscii(const std::string& line) {
+    return std::ranges::all_of(line, [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) result.append(text);
+    return result;
+}
+
+TEST(BrainQuotingTest, EscapesWhatIsNotPrintableAndCutsLongText) {
+    struct Case {
+        std::string text;
+        std::string inQuotes;  // what stands between the quotes
+        bool cut;              // the text goes on past them
+    };
+    for (const auto& c : std::vector<Case>{
+             {"7,x", "7,x", false},
+             {"say \"hi\" \\ bye", "say \\\"hi\\\" \\\\ bye", false},
+             {std::string("a\0b\r\n\t\x1b\x7f", 8), "a\\x00b\\x0D\\x0A\\x09\\x1B\\x7F", false},
+             {"\xff\xfe caf\xc3\xa9", "\\xFF\\xFE caf\\xC3\\xA9", false},
+             {repeated("a", 32), repeated("a", 32), false},
+             {repeated("a", 33), repeated("a", 32), true},
+             {repeated("\x01", 5000), repeated("\\x01", 32), true}}) {
+        const std::string expected = '"' + c.inQuotes + '"' + (c.cut ? "..." : "");
+        EXPECT_EQ(brain::quoted(c.text), expected);
+    }
+}
+
+// A reply holds no line end, control byte or byte past ASCII, whatever the manager sent, and
+// quotes little of it: a manager reads replies as lines of text.
+TEST(BrainQuotingTest, RepliesToHostileLinesArePrintableAndShort) {
+    const std::string binary("\0\xff\x01\r\n\x1b[2J\xc3\xa9", 11);
+    const std::vector<Lines> inputs{
+        {"TURN 1\rOK,2"},
+        {binary},
+        {"HELLO" + binary},
+        {"START 15", "TURN " + binary},
+        {"START 15", "BEGIN", "TAKEBACK \x7f,\x7f"},
+        {"START 15", "BOARD", "7,7," + binary, "DONE"},
+        {"START 15", "BOARD", binary + ",1,1", "DONE"},
+        {"START " + std::string(100000, '9')},
+        {std::string(100000, '\x80')},
+        {"SWAP2BOARD\r" + binary, "DONE"},
+    };
+    for (const auto& input : inputs) {
+        BrainProtocol brain({});
+        const Lines replies = send(brain, input);
+        EXPECT_FALSE(replies.empty()) << testing::PrintToString(input);
+        for (const auto& reply : replies) {
+            EXPECT_TRUE(isPrintableAscii(reply)) << testing::PrintToString(reply);
+            EXPECT_LT(reply.size(), 200u) << testing::PrintToString(reply);
+        }
+    }
+}
+
+// A line too long to read is refused once; a block that holds one is answered by that
+// refusal and by nothing at its DONE, so the manager reads one answer per command.
+TEST(BrainProtocolTest, RefusesAnOverlongLineOnceAndGoesOn) {
     BrainProtocol brain({});
-    EXPECT_TRUE(send(brain, {"START 15", "BOARD", "7,7,1", "END"}) == Lines{"OK"});
-    EXPECT_TRUE(brain.ended());
+    expectReplies(send(brain, {"START 15"}), {"OK"});
+    expectReplies(brain.refuseOverlongLine(), {"ERROR"});
+    expectReplies(send(brain, {"BEGIN"}), {"7,7"});
+    const Position before = brain.position();
+    for (const char* block : {"BOARD", "SWAP2BOARD"}) {
+        expectReplies(send(brain, {block, "7,7,1"}), {});
+        expectReplies(brain.refuseOverlongLine(), {"ERROR"});
+        expectReplies(brain.refuseOverlongLine(), {});
+        expectReplies(send(brain, {"8,8,2", "DONE"}), {});
+        EXPECT_EQ(brain.position(), before) << block;
+    }
+    expectReplies(send(brain, {"TURN 6,6"}), {"MESSAGE not sure", "SEARCHED", "CELL"});
+}
+
+// The message of what the search did: the depth reached of the deepest allowed, the score of
+// that depth's search and the nodes of all the searches, deepening from depth 1.
+TEST(BrainProtocolTest, SaysWhatTheSearchDid) {
+    for (const PlayerKind kind : {PlayerKind::computerB, PlayerKind::aKnowsB}) {
+        const int depth = 3;
+        std::uint64_t nodes = 0;
+        MoveChoice choice;
+        for (int d = 1; d <= depth; ++d) {
+            Position pos = positionOf(middleGame);
+            Search search(pos);
+            choice = chooseMove(search, pos, kind, d);
+            nodes += search.nodes;
+        }
+        BrainProtocol brain({kind, depth});
+        const Lines reply = send(brain, started(boardCommand(middleGame)));
+        ASSERT_EQ(reply.size(), 4u);
+        const std::string expected = "MESSAGE depth 3 of 3, score " + std::to_string(choice.score) +
+                                     ", " + std::to_string(nodes) + " nodes, ";
+        EXPECT_TRUE(startsWith(reply[2], expected)) << reply[2] << "\nwanted " << expected;
+        EXPECT_TRUE(reply[2].ends_with(" ms")) << reply[2];
+    }
+}
+
+// Told to answer at once, by a stop request before the search or by a turn without time,
+// the brain plays the move of the search at depth 1.
+TEST(BrainProtocolTest, AnswersAtOnceWithTheMoveOfDepthOne) {
+    Position pos = positionOf(middleGame);
+    Search search(pos);
+    const MoveChoice choice = chooseMove(search, pos, PlayerKind::computerA, 1);
+    const std::string cell = std::to_string(choice.x - 1) + "," + std::to_string(choice.y - 1);
+    for (const bool byTime : {false, true}) {
+        BrainProtocol brain({PlayerKind::computerA, maxSearchDepth});
+        send(brain, {"START 15"});
+        if (byTime) {
+            send(brain, {"INFO timeout_turn 0"});
+        } else {
+            brain.stopFlag() = true;
+        }
+        const Lines reply = send(brain, boardCommand(middleGame));
+        ASSERT_EQ(reply.size(), 3u);
+        EXPECT_TRUE(startsWith(reply[1], "MESSAGE depth 1 of " + std::to_string(maxSearchDepth)))
+            << reply[1];
+        EXPECT_EQ(reply[2], cell);
+        // The stop request was for that move only: the next one is searched in full.
+        if (!byTime) {
+            EXPECT_FALSE(brain.stopFlag());
+        }
+    }
 }
 
 TEST(BrainProtocolTest, AboutNamesTheChosenPlayerAndDepth) {
@@ -272,7 +434,7 @@ TEST_P(BrainThreatTest, CompletesItsFourOrBlocksTheOpponents) {
     const auto& c = GetParam();
     BrainProtocol brain({});
     const Lines reply = send(brain, started(boardCommand(c.stones)));
-    expectReplies(reply, {"OK", std::string("MESSAGE ") + c.prediction, "7,7"});
+    expectReplies(reply, {"OK", std::string("MESSAGE ") + c.prediction, "SEARCHED", "7,7"});
 }
 
 // One more black stone far away gives the move to white.
@@ -296,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BrainProtocolTest, KeepsThePlayersChoiceOfAForcedWin) {
     BrainProtocol brain({});
     expectReplies(send(brain, started(boardCommand(blackOpenFour))),
-                  {"OK", "MESSAGE Black will win", "0,1"});
+                  {"OK", "MESSAGE Black will win", "SEARCHED", "0,1"});
 }
 
 // The players' own choice for a position is the reply, and our stone joins the game in the
@@ -313,8 +475,8 @@ TEST(BrainProtocolTest, PlaysThePlayersChoiceForEachKindAndDepth) {
 
             BrainProtocol brain({kind, depth});
             const Lines reply = send(brain, started(boardCommand(middleGame)));
-            ASSERT_EQ(reply.size(), 3u);
-            EXPECT_EQ(reply[2], std::to_string(choice.x - 1) + "," + std::to_string(choice.y - 1))
+            ASSERT_EQ(reply.size(), 4u);
+            EXPECT_EQ(reply[3], std::to_string(choice.x - 1) + "," + std::to_string(choice.y - 1))
                 << playerName(kind) << " at depth " << depth;
             EXPECT_EQ(brain.position(), expected);
         }
@@ -324,11 +486,11 @@ TEST(BrainProtocolTest, PlaysThePlayersChoiceForEachKindAndDepth) {
 TEST(BrainProtocolTest, TurnPlacesTheOpponentsStoneThenOurs) {
     BrainProtocol brain({});
     const Lines reply = send(brain, {"START 15", "TURN 7,7"});
-    ASSERT_EQ(reply.size(), 3u);
+    ASSERT_EQ(reply.size(), 4u);
     Position expected = positionOf({{8, 8, black}});
     Search search(expected);
     const MoveChoice choice = chooseMove(search, expected, PlayerKind::computerA, 3);
-    EXPECT_EQ(reply[2], std::to_string(choice.x - 1) + "," + std::to_string(choice.y - 1));
+    EXPECT_EQ(reply[3], std::to_string(choice.x - 1) + "," + std::to_string(choice.y - 1));
     EXPECT_EQ(brain.position().stepNum, 2);
     EXPECT_EQ(brain.position().stone(8, 8), black);
     EXPECT_EQ(brain.position().stone(choice.x, choice.y), white);

@@ -19,9 +19,12 @@ void BoardInput::add(std::string_view line) {
     }
     const auto [x, y] = std::get<Cell>(cell);
     const int field = (*numbers)[2];
-    if (field != ours && field != theirs && field != ignored) {
+    if (field == blocked) {
+        refuse("the board marks " + protocolCell({x, y}) +
+               " as blocked (3); the players cannot play around blocked cells");
+    } else if (field != ours && field != theirs) {
         refuse("the board line " + quoted(line) + " has field " + std::to_string(field) +
-               "; it is 1, 2 or 3");
+               "; it is 1 or 2");
     } else if (field_[x][y] != 0) {
         refuse("the board names " + protocolCell({x, y}) + " twice");
     } else {

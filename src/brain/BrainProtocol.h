@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,11 +8,14 @@
 
 #include "board/Position.h"
 #include "brain/BoardInput.h"
+#include "brain/Deepening.h"
+#include "brain/TimeControl.h"
 #include "players/PlayerKind.h"
 
 namespace tarnwick::brain {
 
-// The computer that plays behind the protocol and its search depth (1 to maxSearchDepth).
+// The computer that plays behind the protocol and its search depth (1 to maxSearchDepth): the
+// depth of every move, or the deepest one under time limits.
 struct BrainPlayer {
     PlayerKind kind = PlayerKind::computerA;
     int depth = 3;
@@ -19,16 +23,24 @@ struct BrainPlayer {
 
 // One brain of the line protocol that gomoku managers speak: it takes the manager's lines one
 // at a time and returns the lines to send back. The position is ours to move whenever a move
-// is asked for. A command answered with ERROR leaves the game exactly as it was.
+// is asked for. A command answered with ERROR leaves the game exactly as it was. Every reply
+// is printable ASCII: input is quoted only in part, with other bytes escaped.
 class BrainProtocol {
 public:
     using Reply = std::vector<std::string>;
 
     explicit BrainProtocol(BrainPlayer player) : player_(player) {}
 
-    // The answer to one line, its line end already cut or not: nothing for INFO, board lines
-    // and empty lines; a move may come after a MESSAGE line with the player's prediction.
+    // The answer to one line, its line end already cut or not: nothing for INFO, YXSTOP, the
+    // lines of a block up to DONE and empty lines; a move comes after two MESSAGE lines, the
+    // player's prediction and what the search did.
     Reply handle(std::string_view line);
+    // The answer to a line too long to be read; a block that holds one is answered by it.
+    Reply refuseOverlongLine();
+
+    // Another thread may set this flag to have the move being searched played at once: the
+    // move of the deepest search that has ended. The brain clears it after each move.
+    std::atomic<bool>& stopFlag() { return stop_; }
 
     // END has arrived: the brain is to exit.
     bool ended() const { return ended_; }
@@ -49,7 +61,20 @@ private:
     Reply about(std::string_view argument);
     Reply end(std::string_view argument);
 
-    Reply boardLine(std::string_view line);
+    Reply yxStop(std::string_view argument);
+
+    // A command whose lines run up to DONE: BOARD, whose lines give a position, or a block
+    // command that is not played here, whose lines are skipped.
+    struct Block {
+        std::string unsupported;  // the name of a skipped command
+        BoardInput board;
+        bool answered = false;  // by the refusal of an overlong line in it
+    };
+    Reply blockLine(std::string_view line);
+    Reply blockDone(Block block);
+    void noteInfo(std::string_view key, std::string_view value);
+    // The search for our move, within the time allowed for it when there are limits.
+    Deepening think(const Position& next);
     // Plays our move in the position after the manager's command and makes it the game's.
     Reply playOurMove(Position next);
     std::optional<std::string> whyNoMove(const Position& next) const;
@@ -59,8 +84,11 @@ private:
     Position pos_;
     bool started_ = false;
     bool ended_ = false;
-    int rule_ = 0;
-    std::optional<BoardInput> boardInput_;  // between BOARD and DONE
+    // Why no move can be played under the rule that INFO gave; none for rule 0.
+    std::optional<std::string> ruleFault_;
+    TimeControl time_;
+    std::atomic<bool> stop_ = false;
+    std::optional<Block> block_;  // between a block command and DONE
 };
 
 }  // namespace tarnwick::brain

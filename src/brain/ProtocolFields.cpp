@@ -20,10 +20,20 @@ std::string_view trim(std::string_view text) {
 }
 
 std::string quoted(std::string_view text) {
-    constexpr std::size_t longest = 40;
+    constexpr std::size_t longest = 32;
+    constexpr std::string_view hexDigits = "0123456789ABCDEF";
     std::string result(1, '"');
-    result.append(text.substr(0, longest)).append(text.size() > longest ? "...\"" : "\"");
-    return result;
+    for (const char c : text.substr(0, longest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            result.append(1, '\\').append(1, c);
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            result.push_back(c);
+        } else {
+            result.append("\\x").append(1, hexDigits[byte >> 4]).append(1, hexDigits[byte & 15]);
+        }
+    }
+    return result.append(text.size() > longest ? "\"..." : "\"");
 }
 
 Words splitFirstWord(std::string_view text) {

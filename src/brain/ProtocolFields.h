@@ -11,8 +11,9 @@
 namespace tarnwick::brain {
 
 std::string_view trim(std::string_view text);
-// The text in double quotes, cut short when long, for an error message that shows what it
-// refuses.
+// The text in double quotes for a message that shows what it refuses: at most its first 32
+// bytes, with quotes and backslashes escaped by a backslash and every byte that is not
+// printable ASCII written as \xNN, so that a reply never holds a line end or a control byte.
 std::string quoted(std::string_view text);
 
 // A line split at its first blank: the word before it and the rest, both trimmed.

@@ -1,20 +1,33 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
 #include <string>
 
 #include "brain/BrainProtocol.h"
+#include "brain/CommandQueue.h"
+#include "brain/InputReader.h"
 #include "cli/CliError.h"
 #include "cli/Options.h"
 
 namespace {
 
-// Answers the manager line by line until END or the end of the input. Every answer is
-// flushed at once: the manager waits for it before it writes again.
+// Answers the manager line by line until END or the end of the input, while another thread
+// reads on, so that END and YXSTOP reach a search at once. Every answer is flushed at once:
+// the manager waits for it before it writes again.
 int serve(tarnwick::brain::BrainProtocol& brain) {
-    std::string line;
-    while (!brain.ended() && std::getline(std::cin, line)) {
-        for (const auto& reply : brain.handle(line)) std::cout << reply << '\n';
+    using namespace tarnwick::brain;
+    CommandQueue queue(brain.stopFlag());
+    const InputReader reader(STDIN_FILENO, queue);
+    while (!brain.ended()) {
+        const auto line = queue.pop();
+        if (!line) break;
+        queue.arm();
+        const auto replies = line->overlong ? brain.refuseOverlongLine() : brain.handle(line->text);
+        // END during the search: the manager no longer waits for the move.
+        if (queue.endArrivedSinceArm()) break;
+        for (const auto& reply : replies) std::cout << reply << '\n';
         std::cout.flush();
         if (!std::cout) break;  // the manager has gone
     }
