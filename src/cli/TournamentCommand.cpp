@@ -72,6 +72,7 @@ struct RunOptions {
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::string results = "result.txt";
     std::optional<std::string> openings;
+    std::optional<std::string> games;
     std::string list = "testsuit.txt";
 };
 
@@ -81,6 +82,7 @@ TournamentOptions tournamentOptions(const RunOptions& run) {
     options.seed = run.seed;
     options.jobs = run.jobs;
     if (run.openings) options.openingsDir = *run.openings;
+    if (run.games) options.gamesFile = *run.games;
     return options;
 }
 
@@ -113,6 +115,9 @@ void addCommonOptions(CLI::App& command, RunOptions& run) {
     command.add_option("--jobs", run.jobs, "threads playing cycles at once; 0 = one per core")
         ->check(CLI::Range(0, maxJobs))
         ->capture_default_str();
+    command.add_option("--games", run.games,
+                       "write every game played, in the order of the results file, to this "
+                       "file as an SGF collection (replaced)");
 }
 
 void addRandomCommand(CLI::App& app) {

@@ -38,16 +38,18 @@ void showFinalPosition(Game& game) {
     view.refresh();
 }
 
-// A cycle whose games are under way: the scores so far and why it is skipped, if it is.
+// A cycle whose games are under way: the games so far and why it is skipped, if it is.
 struct OpenCycle {
-    CycleScores scores{};
+    CycleGames games{};
     int gamesLeft = pairingCount;
     std::optional<std::string> skipReason;
 };
 
 CycleResult resultOf(OpenCycle& cycle) {
-    if (cycle.skipReason) return {std::nullopt, std::move(*cycle.skipReason)};
-    return {cycle.scores, {}};
+    if (cycle.skipReason) return {std::nullopt, std::move(*cycle.skipReason), {}};
+    CycleScores scores{};
+    for (int p = 0; p < pairingCount; ++p) scores[p] = cycle.games[p].score;
+    return {scores, {}, std::move(cycle.games)};
 }
 
 // Plays a cycle's games in order on one game; reports each game, and a skipped game as done.
@@ -56,9 +58,9 @@ CycleResult playCycle(const CycleSource& source, Game& game, int cycle,
     OpenCycle open;
     open.skipReason = source.skipReason(game, cycle);
     for (int p = 0; p < pairingCount && !open.skipReason; ++p) {
-        const auto score = source.play(game, cycle, pairings[p]);
-        if (score)
-            open.scores[p] = *score;
+        auto played = source.play(game, cycle, pairings[p]);
+        if (played)
+            open.games[p] = std::move(*played);
         else
             open.skipReason = lostPosition;
         --open.gamesLeft;
@@ -147,10 +149,10 @@ private:
             const int cycle = static_cast<int>(*game / pairingCount);
             const Pairing& pairing = pairings[*game % pairingCount];
             lock.unlock();
-            const auto score = source_.play(worker.game, cycle, pairing);
+            auto played = source_.play(worker.game, cycle, pairing);
             lock.lock();
             worker.lastGame = *game;
-            finishGame(*game, score);
+            finishGame(*game, std::move(played));
         }
         --running_;
         changed_.notify_all();
@@ -176,10 +178,10 @@ private:
         return std::nullopt;
     }
 
-    void finishGame(long long game, const std::optional<GameScore>& score) {
+    void finishGame(long long game, std::optional<PlayedGame> played) {
         OpenCycle& open = open_.at(static_cast<int>(game / pairingCount));
-        if (score)
-            open.scores[game % pairingCount] = *score;
+        if (played)
+            open.games[game % pairingCount] = std::move(*played);
         else if (!open.skipReason)
             open.skipReason = lostPosition;
         countGame(open);

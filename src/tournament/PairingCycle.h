@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/Game.h"
 #include "tournament/Pairings.h"
@@ -19,10 +20,21 @@ struct GameScore {
 
 using CycleScores = std::array<GameScore, pairingCount>;
 
-// What one cycle (or suite position) hands back: its scores, or why it was skipped.
+// One finished game of a pairing: how it counts, and how it went.
+struct PlayedGame {
+    GameScore score;
+    int result = 0;         // 1 or -1 the colour with five, 0 drawn
+    int openingStones = 0;  // the stones on the board when the computers began
+    std::vector<RecordedMove> moves;
+};
+
+using CycleGames = std::array<PlayedGame, pairingCount>;
+
+// What one cycle (or suite position) hands back: its scores and games, or why it was skipped.
 struct CycleResult {
     std::optional<CycleScores> scores;
     std::string skipReason;
+    CycleGames games{};
 };
 
 // Black scores only a win of its own: a draw goes to white.
@@ -34,12 +46,17 @@ constexpr GameScore scoreGame(const Pairing& pairing, int gameResult, int stones
 // Plays the pairing's game from the position that setUp() leaves on the game once the
 // pairing's depths are set; nullopt when setUp fails.
 template <class SetUp>
-std::optional<GameScore> playPairing(Game& game, const Pairing& pairing, SetUp&& setUp) {
+std::optional<PlayedGame> playPairing(Game& game, const Pairing& pairing, SetUp&& setUp) {
     setDepths(game, pairing);
     if (!setUp()) return std::nullopt;
     setSides(game, pairing);
+    const GameState& state = game.state();
+    const int openingStones = state.stepNum();
     game.computerGame();
-    return scoreGame(pairing, game.state().gameResult, game.state().stepNum());
+    return PlayedGame{scoreGame(pairing, state.gameResult, state.stepNum()),
+                      state.gameResult,
+                      openingStones,
+                      {state.history.begin() + 1, state.history.begin() + 1 + state.stepNum()}};
 }
 
 // What a run plays: a number of cycles (or suite positions) of fourteen games each. Several
@@ -52,7 +69,7 @@ public:
     virtual std::optional<std::string> skipReason(Game& game, int cycle) const = 0;
     // Sets up the cycle's position on the game and plays the pairing's game from it; nullopt
     // when the position cannot be set up.
-    virtual std::optional<GameScore> play(Game& game, int cycle, const Pairing& pairing) const = 0;
+    virtual std::optional<PlayedGame> play(Game& game, int cycle, const Pairing& pairing) const = 0;
 };
 
 }  // namespace tarnwick

@@ -11,6 +11,7 @@
 
 #include "records/Quoting.h"
 #include "tournament/CycleRunner.h"
+#include "tournament/GamesLog.h"
 #include "tournament/RandomOpenings.h"
 #include "tournament/ResultsLog.h"
 #include "tournament/Tournament.h"
@@ -77,7 +78,7 @@ public:
 
     std::optional<std::string> skipReason(Game&, int) const override { return std::nullopt; }
 
-    std::optional<GameScore> play(Game& game, int cycle, const Pairing& pairing) const override {
+    std::optional<PlayedGame> play(Game& game, int cycle, const Pairing& pairing) const override {
         return playPairing(game, pairing, [&] {
             game.playOpening(openings_[cycle]);
             return true;
@@ -95,6 +96,8 @@ bool runRandomTournament(Game& game, int testGames, const TournamentOptions& opt
         drawOpenings(options.seed.value_or(clockSeed()), std::max(testGames, 0)));
     if (options.openingsDir && !prepareOpeningsFolder(game, *options.openingsDir)) return false;
 
+    GamesLog games(options.gamesFile, game.view());
+    if (!games.begin()) return false;
     ResultsLog log(options.results, game.view());
     if (!log.begin(game.state().fileName)) return false;
     const auto deliver = [&](int cycle, CycleResult& result) {
@@ -102,7 +105,8 @@ bool runRandomTournament(Game& game, int testGames, const TournamentOptions& opt
             !saveOpening(game, *options.openingsDir, cycle, source.opening(cycle))) {
             return false;
         }
-        return log.addCycle(game.state().fileName, *result.scores);
+        return log.addCycle(game.state().fileName, *result.scores) &&
+               games.addCycle("cycle " + std::to_string(cycle + 1), result.games);
     };
     CycleRunner runner(game, options.jobs, options.observer);
     return runner.run(source, deliver) && log.end(game.state().fileName);

@@ -6,6 +6,7 @@
 #include "game/PlayablePosition.h"
 #include "records/Quoting.h"
 #include "tournament/CycleRunner.h"
+#include "tournament/GamesLog.h"
 #include "tournament/ResultsLog.h"
 #include "tournament/SuiteList.h"
 #include "tournament/Tournament.h"
@@ -44,7 +45,8 @@ public:
         return unplayable(paths_[position]);
     }
 
-    std::optional<GameScore> play(Game& game, int position, const Pairing& pairing) const override {
+    std::optional<PlayedGame> play(Game& game, int position,
+                                   const Pairing& pairing) const override {
         return playPairing(game, pairing, [&] { return game.loadAndReplay(paths_[position]); });
     }
 
@@ -62,13 +64,18 @@ bool runSuite(Game& game, const std::filesystem::path& list, const TournamentOpt
     }
     const SuitePositions source(std::get<std::vector<std::string>>(std::move(read)));
 
+    GamesLog games(options.gamesFile, game.view());
+    if (!games.begin()) return false;
     ResultsLog log(options.results, game.view());
     if (!log.begin(game.state().fileName)) return false;
     game.handOverToComputers();
     const auto deliver = [&](int position, CycleResult& result) {
         const std::string& path = source.path(position);
         game.showFileName(path);
-        if (result.scores) return log.addCycle(path, *result.scores);
+        if (result.scores) {
+            return log.addCycle(path, *result.scores) &&
+                   games.addCycle(printableName(path), result.games);
+        }
         showMessage(game,
                     "The position " + printableName(path) + " is skipped: " + result.skipReason);
         return log.addSkip(path, result.skipReason);

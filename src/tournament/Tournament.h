@@ -14,6 +14,8 @@ struct TournamentOptions {
     int jobs = 1;                                  // threads; 0 = one per core
     // Where to save each cycle's opening as a game record cycle-K.txt (K from 1).
     std::optional<std::filesystem::path> openingsDir;
+    // Where to write every game of the run as an SGF collection, replacing the file.
+    std::optional<std::filesystem::path> gamesFile;
     TournamentObserver* observer = nullptr;
 };
 
