@@ -41,7 +41,7 @@ protected:
     }
 
     // Both colours played by users at the board.
-    const SettingsForm twoUsers{"User", "User", "3", "3", SettingsForm::Knowledge::nothing};
+    const Settings twoUsers{PlayerKind::user, PlayerKind::user};
 
     RecordingView view;
     Game game{view};

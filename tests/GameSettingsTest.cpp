@@ -2,6 +2,7 @@
 
 #include "board/Rules.h"
 #include "game/Game.h"
+#include "game/WholeNumber.h"
 #include "support/GameFixtures.h"
 #include "support/RecordingView.h"
 
@@ -11,16 +12,19 @@ namespace {
 using test::positionFromHistory;
 using test::putStones;
 using test::RecordingView;
-using Knowledge = SettingsForm::Knowledge;
+using Knowledge = Settings::Knowledge;
+
+constexpr PlayerKind user = PlayerKind::user;
+constexpr PlayerKind computerA = PlayerKind::computerA;
+constexpr PlayerKind computerB = PlayerKind::computerB;
 
 class GameSettingsTest : public ::testing::Test {
 protected:
     GameSettingsTest() { game.startUp(); }
 
-    static SettingsForm form(std::string black, std::string white, std::string depthA = "1",
-                             std::string depthB = "1", Knowledge knowledge = Knowledge::nothing) {
-        return {std::move(black), std::move(white), std::move(depthA), std::move(depthB),
-                knowledge};
+    static Settings form(SideChoice black, SideChoice white, std::optional<int> depthA = 1,
+                         std::optional<int> depthB = 1, Knowledge knowledge = Knowledge::nothing) {
+        return {std::move(black), std::move(white), depthA, depthB, knowledge};
     }
 
     // The moves as a loaded record replays them, with the user as white.
@@ -44,8 +48,8 @@ protected:
 struct OpeningCase {
     PlayerKind blackSide;
     PlayerKind whiteSide;
-    const char* black;
-    const char* white;
+    PlayerKind black;  // what the dialog opens with
+    PlayerKind white;
     Knowledge knowledge;
 };
 
@@ -60,33 +64,32 @@ TEST_P(SettingsOpeningTest, DialogShowsThePlayersAndTheDesignedDepths) {
     const OpeningCase& c = GetParam();
     game.setPlayers(c.blackSide, c.whiteSide);
     game.setDepths(2, 5);
-    const SettingsForm shown = game.settingsForOpening();
-    EXPECT_EQ(shown.black, c.black);
-    EXPECT_EQ(shown.white, c.white);
+    const Settings shown = game.settingsForOpening();
+    EXPECT_EQ(shown.black, SideChoice(c.black));
+    EXPECT_EQ(shown.white, SideChoice(c.white));
     EXPECT_EQ(shown.knowledge, c.knowledge);
-    EXPECT_EQ(shown.depthA, "3");
-    EXPECT_EQ(shown.depthB, "3");
+    EXPECT_EQ(shown.depthA, 3);
+    EXPECT_EQ(shown.depthB, 3);
     EXPECT_TRUE(view.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, SettingsOpeningTest,
-    ::testing::Values(OpeningCase{PlayerKind::user, PlayerKind::user, "User", "User",
-                                  Knowledge::nothing},
-                      OpeningCase{PlayerKind::computerA, PlayerKind::computerB, "Computer A",
-                                  "Computer B", Knowledge::nothing},
-                      OpeningCase{PlayerKind::aKnowsB, PlayerKind::computerB, "Computer A",
-                                  "Computer B", Knowledge::aKnowsB},
-                      OpeningCase{PlayerKind::computerA, PlayerKind::bKnowsA, "Computer A",
-                                  "Computer B", Knowledge::bKnowsA},
-                      OpeningCase{PlayerKind::computerB, PlayerKind::aKnowsB, "Computer B",
-                                  "Computer A", Knowledge::aKnowsB}));
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsOpeningTest,
+                         ::testing::Values(OpeningCase{PlayerKind::user, PlayerKind::user, user,
+                                                       user, Knowledge::nothing},
+                                           OpeningCase{PlayerKind::computerA, PlayerKind::computerB,
+                                                       computerA, computerB, Knowledge::nothing},
+                                           OpeningCase{PlayerKind::aKnowsB, PlayerKind::computerB,
+                                                       computerA, computerB, Knowledge::aKnowsB},
+                                           OpeningCase{PlayerKind::computerA, PlayerKind::bKnowsA,
+                                                       computerA, computerB, Knowledge::bKnowsA},
+                                           OpeningCase{PlayerKind::computerB, PlayerKind::aKnowsB,
+                                                       computerB, computerA, Knowledge::aKnowsB}));
 
 TEST_F(GameSettingsTest, DialogReportsAKindItCannotShow) {
     game.setPlayers(static_cast<PlayerKind>(7), static_cast<PlayerKind>(-1));
-    const SettingsForm shown = game.settingsForOpening();
-    EXPECT_EQ(shown.black, "Computer A");  // the design texts
-    EXPECT_EQ(shown.white, "User");
+    const Settings shown = game.settingsForOpening();
+    EXPECT_EQ(shown.black, SideChoice(computerA));  // the design choices
+    EXPECT_EQ(shown.white, SideChoice(user));
     const std::vector<RecordingView::Message> expected{
         {"incorrect for blackSide", MessageButtons::ok, MessageTitle::application},
         {"incorrect for whiteSide", MessageButtons::ok, MessageTitle::application}};
@@ -109,8 +112,9 @@ TEST_P(SettingsDepthTest, OnlyWholeDepthsFromOneToTheCeilingAreAccepted) {
     const DepthCase& c = GetParam();
     const std::string refusal = "The search depth must be a whole number from 1 to 5.";
     for (const bool blackRow : {true, false}) {
-        const SettingsForm f = blackRow ? form("Computer A", "User", c.text, "3")
-                                        : form("Computer A", "User", "3", c.text);
+        // The dialog reads a depth box as a whole number, or as none.
+        const Settings f = blackRow ? form(computerA, user, wholeNumber(c.text), 3)
+                                    : form(computerA, user, 3, wholeNumber(c.text));
         const auto error = game.settingsError(f);
         if (c.accepted) {
             EXPECT_EQ(error, std::nullopt) << c.text;
@@ -130,14 +134,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, SettingsDepthTest,
                                            DepthCase{"99999999999", false}));
 
 TEST_F(GameSettingsTest, BlackRowSetsComputerAsDepthWhoeverPlaysIt) {
-    game.applySettings(form("Computer B", "User", "2", "3"));
+    game.applySettings(form(computerB, user, 2, 3));
     EXPECT_EQ(s.depthA, 2);
     EXPECT_EQ(s.depthB, 3);
 }
 
 TEST_F(GameSettingsTest, TwoUsersOpenTheBoardAndWhitePlaysNext) {
     runningGameWithTwoStones();  // black is to move by the count
-    game.applySettings(form("User", "User"));
+    game.applySettings(form(user, user));
     EXPECT_TRUE(s.twoUsers);
     EXPECT_TRUE(s.waitingForUser);
     EXPECT_EQ(s.blackSide, PlayerKind::user);
@@ -152,8 +156,8 @@ TEST_F(GameSettingsTest, TwoUsersOpenTheBoardAndWhitePlaysNext) {
 struct UserAgainstComputerCase {
     const char* name;
     bool blackToMove;
-    const char* black;
-    const char* white;
+    PlayerKind black;
+    PlayerKind white;
     bool computerMovesAtOnce;
     int userColor;
     PlayerKind computer;
@@ -170,7 +174,7 @@ TEST_P(UserAgainstComputerTest, ComputerMovesAtOnceOnlyOnItsTurn) {
     const UserAgainstComputerCase& c = GetParam();
     if (c.blackToMove) runningGameWithTwoStones();
     const int before = c.blackToMove ? 2 : 1;  // start-up's new game keeps the centre stone
-    game.applySettings(form(c.black, c.white, "2", "1"));
+    game.applySettings(form(c.black, c.white, 2, 1));
     EXPECT_FALSE(s.twoUsers);
     EXPECT_EQ(s.userColor, c.userColor);
     EXPECT_EQ(s.computerPlayer, c.computer);
@@ -188,14 +192,14 @@ TEST_P(UserAgainstComputerTest, ComputerMovesAtOnceOnlyOnItsTurn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, UserAgainstComputerTest,
-    ::testing::Values(UserAgainstComputerCase{"ComputerAWhiteToMove", false, "User", "Computer A",
-                                              true, black, PlayerKind::computerA},
-                      UserAgainstComputerCase{"ComputerAWhiteUserFirst", true, "User", "Computer A",
+    ::testing::Values(UserAgainstComputerCase{"ComputerAWhiteToMove", false, user, computerA, true,
+                                              black, PlayerKind::computerA},
+                      UserAgainstComputerCase{"ComputerAWhiteUserFirst", true, user, computerA,
                                               false, black, PlayerKind::computerA},
-                      UserAgainstComputerCase{"ComputerBBlackToMove", true, "Computer B", "User",
-                                              true, white, PlayerKind::computerB},
-                      UserAgainstComputerCase{"ComputerBBlackUserFirst", false, "Computer B",
-                                              "User", false, white, PlayerKind::computerB}),
+                      UserAgainstComputerCase{"ComputerBBlackToMove", true, computerB, user, true,
+                                              white, PlayerKind::computerB},
+                      UserAgainstComputerCase{"ComputerBBlackUserFirst", false, computerB, user,
+                                              false, white, PlayerKind::computerB}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameSettingsTest, FinishedGameMakesWayForANewOne) {
@@ -209,7 +213,7 @@ TEST_F(GameSettingsTest, FinishedGameMakesWayForANewOne) {
             {white, 14, 14},
             {black, 5, 1}});
     ASSERT_EQ(s.gameResult, black);
-    game.applySettings(form("Computer A", "User"));
+    game.applySettings(form(computerA, user));
     EXPECT_EQ(s.stepNum(), 1);
     EXPECT_EQ(s.history[1], (RecordedMove{black, 8, 8}));
 }
@@ -217,7 +221,7 @@ TEST_F(GameSettingsTest, FinishedGameMakesWayForANewOne) {
 TEST_F(GameSettingsTest, RunningGameKeepsEveryStone) {
     replay({{black, 8, 8}, {white, 9, 9}, {black, 3, 3}});
     ASSERT_EQ(s.gameResult, gameRunning);
-    game.applySettings(form("Computer A", "User"));
+    game.applySettings(form(computerA, user));
     EXPECT_EQ(s.stepNum(), 3);
     EXPECT_EQ(s.position, positionFromHistory(s));
 }
@@ -228,7 +232,7 @@ TEST_F(GameSettingsTest, ComputerToMoveDiscardsTheMovesAhead) {
     game.stepBack();  // the computer's reply goes back into the record
     ASSERT_EQ(s.movesAhead, 1);
     ASSERT_TRUE(view.isEnabled(Button::forward));
-    game.applySettings(form("Computer A", "User"));
+    game.applySettings(form(computerA, user));
     EXPECT_EQ(s.stepNum(), 3);
     EXPECT_EQ(s.movesAhead, 0);
     EXPECT_FALSE(view.isEnabled(Button::forward));
@@ -237,7 +241,7 @@ TEST_F(GameSettingsTest, ComputerToMoveDiscardsTheMovesAhead) {
 }
 
 TEST_F(GameSettingsTest, UnknownPlayerTextKeepsTheSideButIsShown) {
-    game.applySettings(form("Computer C", "User"));
+    game.applySettings(form(std::string("Computer C"), user));
     EXPECT_EQ(s.blackSide, PlayerKind::computerA);
     EXPECT_EQ(s.computerPlayer, PlayerKind::computerA);
     EXPECT_EQ(s.userColor, white);
@@ -245,8 +249,8 @@ TEST_F(GameSettingsTest, UnknownPlayerTextKeepsTheSideButIsShown) {
 }
 
 struct ComputerGameCase {
-    const char* black;
-    const char* white;
+    PlayerKind black;
+    PlayerKind white;
     Knowledge knowledge;
     PlayerKind blackSide;
     PlayerKind whiteSide;
@@ -270,7 +274,7 @@ std::string winnerText(int result, PlayerKind blackSide, PlayerKind whiteSide) {
 
 TEST_P(ComputerGameTest, SettingsPlayTheWholeGame) {
     const ComputerGameCase& c = GetParam();
-    game.applySettings(form(c.black, c.white, "1", "2", c.knowledge));
+    game.applySettings(form(c.black, c.white, 1, 2, c.knowledge));
     EXPECT_EQ(s.blackSide, c.blackSide);
     EXPECT_EQ(s.whiteSide, c.whiteSide);
     EXPECT_EQ(view.caption(Label::blackPlayer), c.blackLabel);
@@ -296,23 +300,23 @@ TEST_P(ComputerGameTest, SettingsPlayTheWholeGame) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ComputerGameTest,
     ::testing::Values(
-        ComputerGameCase{"Computer A", "Computer B", Knowledge::nothing, PlayerKind::computerA,
+        ComputerGameCase{computerA, computerB, Knowledge::nothing, PlayerKind::computerA,
                          PlayerKind::computerB, "Computer A", "Computer B"},
-        ComputerGameCase{"Computer A", "Computer B", Knowledge::aKnowsB, PlayerKind::aKnowsB,
+        ComputerGameCase{computerA, computerB, Knowledge::aKnowsB, PlayerKind::aKnowsB,
                          PlayerKind::computerB, "A Knows B", "Computer B"},
-        ComputerGameCase{"Computer A", "Computer B", Knowledge::bKnowsA, PlayerKind::computerA,
+        ComputerGameCase{computerA, computerB, Knowledge::bKnowsA, PlayerKind::computerA,
                          PlayerKind::bKnowsA, "Computer A", "B Knows A"},
-        ComputerGameCase{"Computer B", "Computer A", Knowledge::aKnowsB, PlayerKind::computerB,
+        ComputerGameCase{computerB, computerA, Knowledge::aKnowsB, PlayerKind::computerB,
                          PlayerKind::aKnowsB, "Computer B", "A Knows B"},
-        ComputerGameCase{"Computer B", "Computer A", Knowledge::bKnowsA, PlayerKind::bKnowsA,
+        ComputerGameCase{computerB, computerA, Knowledge::bKnowsA, PlayerKind::bKnowsA,
                          PlayerKind::computerA, "B Knows A", "Computer A"},
-        ComputerGameCase{"Computer A", "Computer A", Knowledge::bKnowsA, PlayerKind::computerA,
+        ComputerGameCase{computerA, computerA, Knowledge::bKnowsA, PlayerKind::computerA,
                          PlayerKind::bKnowsA, "Computer A", "B Knows A"},
-        ComputerGameCase{"Computer B", "Computer B", Knowledge::nothing, PlayerKind::computerB,
+        ComputerGameCase{computerB, computerB, Knowledge::nothing, PlayerKind::computerB,
                          PlayerKind::computerB, "Computer B", "Computer B"}));
 
 TEST_F(GameSettingsTest, KnowledgeIsIgnoredUnlessBothAreComputers) {
-    game.applySettings(form("Computer A", "User", "1", "1", Knowledge::aKnowsB));
+    game.applySettings(form(computerA, user, 1, 1, Knowledge::aKnowsB));
     EXPECT_EQ(s.blackSide, PlayerKind::computerA);
     EXPECT_EQ(view.caption(Label::blackPlayer), "Computer A");
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/Rules.h"
-#include "game/WholeNumber.h"
 
 namespace tarnwick {
 
@@ -46,9 +45,9 @@ void Game::initGame() {
     s.computerPlayer = PlayerKind::computerA;
     s.computerColor = black;
     // The first depths are those the settings dialog's depth boxes are designed with.
-    const SettingsForm designed;
-    s.depthA = wholeNumber(designed.depthA).value_or(1);
-    s.depthB = wholeNumber(designed.depthB).value_or(1);
+    const Settings designed;
+    s.depthA = designed.depthA.value_or(1);
+    s.depthB = designed.depthB.value_or(1);
 }
 
 void Game::newGame() {

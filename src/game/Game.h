@@ -7,6 +7,7 @@
 
 #include "board/Position.h"
 #include "game/GameView.h"
+#include "game/Settings.h"
 #include "players/PlayerKind.h"
 #include "players/Search.h"
 #include "records/GameRecord.h"
@@ -39,16 +40,6 @@ struct GameState {
     std::string fileName;
 
     int stepNum() const { return position.stepNum; }
-};
-
-// What the settings dialog shows and returns: the texts of its combo boxes and the option.
-struct SettingsForm {
-    enum class Knowledge { nothing, aKnowsB, bKnowsA };
-    std::string black = "Computer A";  // Combo1
-    std::string white = "User";        // Combo2
-    std::string depthA = "3";          // Combo3 element 0, the Black row
-    std::string depthB = "3";          // Combo3 element 1, the White row
-    Knowledge knowledge = Knowledge::nothing;
 };
 
 // One game of Tarnwick: the rules, the players and the game flow, driving a view. The window,
@@ -118,9 +109,9 @@ public:
 
     // The settings dialog: its contents when it opens, the reason to refuse an OK (a depth
     // outside 1..maxSettingsDepth), and the OK itself, run once the dialog has closed.
-    SettingsForm settingsForOpening();
-    std::optional<std::string> settingsError(const SettingsForm& form) const;
-    void applySettings(const SettingsForm& form);
+    Settings settingsForOpening();
+    std::optional<std::string> settingsError(const Settings& settings) const;
+    void applySettings(const Settings& settings);
 
     const GameState& state() const { return state_; }
     GameView& view() { return view_; }

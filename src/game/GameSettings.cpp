@@ -2,53 +2,66 @@
 
 #include "board/Rules.h"
 #include "game/Game.h"
-#include "game/WholeNumber.h"
 
 namespace tarnwick {
 
 namespace {
 
-using Knowledge = SettingsForm::Knowledge;
+using Knowledge = Settings::Knowledge;
 
-constexpr std::string_view userText = "User";
-constexpr std::string_view computerAText = "Computer A";
-constexpr std::string_view computerBText = "Computer B";
+// What a side's label shows for a player the dialog offers.
+std::string_view sideCaption(PlayerKind kind) {
+    switch (kind) {
+        case PlayerKind::user:
+            return "User";
+        case PlayerKind::computerA:
+        case PlayerKind::aKnowsB:
+            return "Computer A";
+        case PlayerKind::computerB:
+        case PlayerKind::bKnowsA:
+            return "Computer B";
+    }
+    return "";
+}
 
-// Shows a side's kind in its combo box; a knowing kind also selects its option. A kind
-// outside 0..4 leaves the box at its design text and says so.
-void fillSide(GameView& view, PlayerKind kind, std::string& text, Knowledge& knowledge,
+std::string_view sideCaption(const SideChoice& choice) {
+    if (const auto* kind = std::get_if<PlayerKind>(&choice)) return sideCaption(*kind);
+    return std::get<std::string>(choice);
+}
+
+// Shows a side's kind in its box; a knowing kind shows its computer and selects its option.
+// A kind outside 0..4 leaves the box at its design choice and says so.
+void fillSide(GameView& view, PlayerKind kind, SideChoice& choice, Knowledge& knowledge,
               std::string_view fault) {
     switch (kind) {
         case PlayerKind::user:
-            text = userText;
-            return;
         case PlayerKind::computerA:
-            text = computerAText;
-            return;
         case PlayerKind::computerB:
-            text = computerBText;
+            choice = kind;
             return;
         case PlayerKind::aKnowsB:
-            text = computerAText;
+            choice = PlayerKind::computerA;
             knowledge = Knowledge::aKnowsB;
             return;
         case PlayerKind::bKnowsA:
-            text = computerBText;
+            choice = PlayerKind::computerB;
             knowledge = Knowledge::bKnowsA;
             return;
     }
     view.showMessage(fault, MessageButtons::ok, MessageTitle::application);
 }
 
-// A recognised player text gives the side its kind and says who the user or the computer is;
-// any other text changes nothing.
-void takeSide(GameState& s, std::string_view text, int colour) {
+// A player the dialog offers gives the side its kind and says who the user or the computer
+// is; a name it does not know changes nothing.
+void takeSide(GameState& s, const SideChoice& choice, int colour) {
+    const auto* kind = std::get_if<PlayerKind>(&choice);
+    if (!kind) return;
     PlayerKind& side = colour == black ? s.blackSide : s.whiteSide;
-    if (text == userText) {
+    if (*kind == PlayerKind::user) {
         side = PlayerKind::user;
         s.userColor = colour;
-    } else if (text == computerAText || text == computerBText) {
-        side = text == computerAText ? PlayerKind::computerA : PlayerKind::computerB;
+    } else if (*kind == PlayerKind::computerA || *kind == PlayerKind::computerB) {
+        side = *kind;
         s.computerPlayer = side;
         s.computerColor = colour;
     }
@@ -72,17 +85,18 @@ void giveKnowledge(GameState& s, GameView& view, Knowledge knowledge) {
 
 }  // namespace
 
-SettingsForm Game::settingsForOpening() {
-    SettingsForm form;  // the dialog's design state; the depth boxes keep it
-    fillSide(view_, state_.blackSide, form.black, form.knowledge, "incorrect for blackSide");
-    fillSide(view_, state_.whiteSide, form.white, form.knowledge, "incorrect for whiteSide");
-    return form;
+Settings Game::settingsForOpening() {
+    Settings settings;  // the dialog's design state; the depth boxes keep it
+    fillSide(view_, state_.blackSide, settings.black, settings.knowledge,
+             "incorrect for blackSide");
+    fillSide(view_, state_.whiteSide, settings.white, settings.knowledge,
+             "incorrect for whiteSide");
+    return settings;
 }
 
 // Deeper than maxSettingsDepth a full-width search takes minutes a move.
-std::optional<std::string> Game::settingsError(const SettingsForm& form) const {
-    for (const std::string* text : {&form.depthA, &form.depthB}) {
-        const auto depth = wholeNumber(*text);
+std::optional<std::string> Game::settingsError(const Settings& settings) const {
+    for (const auto& depth : {settings.depthA, settings.depthB}) {
         if (!depth || *depth < 1 || *depth > maxSettingsDepth) {
             return "The search depth must be a whole number from 1 to " +
                    std::to_string(maxSettingsDepth) + ".";
@@ -91,16 +105,16 @@ std::optional<std::string> Game::settingsError(const SettingsForm& form) const {
     return std::nullopt;
 }
 
-void Game::applySettings(const SettingsForm& form) {
+void Game::applySettings(const Settings& settings) {
     auto& s = state_;
     if (s.gameResult != gameRunning) newGame();  // a finished game makes way for a new one
-    // settingsError has vetted the depths; a text it would refuse keeps the depth as it was.
-    s.depthB = wholeNumber(form.depthB).value_or(s.depthB);
-    s.depthA = wholeNumber(form.depthA).value_or(s.depthA);
-    takeSide(s, form.black, black);
-    takeSide(s, form.white, white);
-    view_.setCaption(Label::blackPlayer, form.black);
-    view_.setCaption(Label::whitePlayer, form.white);
+    // settingsError has vetted the depths; one it would refuse keeps the depth as it was.
+    s.depthB = settings.depthB.value_or(s.depthB);
+    s.depthA = settings.depthA.value_or(s.depthA);
+    takeSide(s, settings.black, black);
+    takeSide(s, settings.white, white);
+    view_.setCaption(Label::blackPlayer, sideCaption(settings.black));
+    view_.setCaption(Label::whitePlayer, sideCaption(settings.white));
 
     const bool blackUser = s.blackSide == PlayerKind::user;
     const bool whiteUser = s.whiteSide == PlayerKind::user;
@@ -111,7 +125,7 @@ void Game::applySettings(const SettingsForm& form) {
     } else if (!blackUser && !whiteUser) {
         s.twoUsers = false;
         s.waitingForUser = false;
-        giveKnowledge(s, view_, form.knowledge);
+        giveKnowledge(s, view_, settings.knowledge);
         computerGame();
     } else {
         s.twoUsers = false;

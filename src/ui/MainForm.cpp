@@ -167,12 +167,13 @@ void MainForm::saveRecord() {
 }
 
 void MainForm::openSettings() {
-    const SettingsForm filled = game_.settingsForOpening();
-    std::optional<SettingsForm> chosen;
+    const Settings filled = game_.settingsForOpening();
+    std::optional<Settings> chosen;
     {
         SettingsDialog dialog(
-            filled, [this](const SettingsForm& form) { return game_.settingsError(form); }, this);
-        if (dialog.exec() == QDialog::Accepted) chosen = dialog.form();
+            filled, [this](const Settings& settings) { return game_.settingsError(settings); },
+            this);
+        if (dialog.exec() == QDialog::Accepted) chosen = dialog.settings();
     }
     if (!chosen) return;
     repaint();  // the board under the closed dialog shows before a computer starts thinking

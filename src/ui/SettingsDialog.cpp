@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "game/WholeNumber.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"
@@ -56,9 +57,37 @@ QString toQString(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The players that the side boxes offer, by the names they show.
+struct OfferedPlayer {
+    const char* name;
+    PlayerKind kind;
+};
+constexpr OfferedPlayer offeredPlayers[] = {{"User", PlayerKind::user},
+                                            {"Computer A", PlayerKind::computerA},
+                                            {"Computer B", PlayerKind::computerB}};
+
+QString sideText(const SideChoice& choice) {
+    if (const auto* name = std::get_if<std::string>(&choice)) return toQString(*name);
+    for (const auto& offered : offeredPlayers) {
+        if (offered.kind == std::get<PlayerKind>(choice)) return offered.name;
+    }
+    return {};
+}
+
+SideChoice sideChoice(const QString& text) {
+    for (const auto& offered : offeredPlayers) {
+        if (text == QLatin1String(offered.name)) return offered.kind;
+    }
+    return text.toStdString();
+}
+
+QString depthText(std::optional<int> depth) {
+    return depth ? QString::number(*depth) : QString();
+}
+
 }  // namespace
 
-SettingsDialog::SettingsDialog(const SettingsForm& filled, Refusal refusal, QWidget* parent)
+SettingsDialog::SettingsDialog(const Settings& filled, Refusal refusal, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       refusal_(std::move(refusal)) {
@@ -117,29 +146,29 @@ void SettingsDialog::buildControls() {
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void SettingsDialog::fill(const SettingsForm& form) {
-    black_->setCurrentText(toQString(form.black));
-    white_->setCurrentText(toQString(form.white));
-    depthA_->setCurrentText(toQString(form.depthA));
-    depthB_->setCurrentText(toQString(form.depthB));
-    nothing_->setChecked(form.knowledge == SettingsForm::Knowledge::nothing);
-    aKnowsB_->setChecked(form.knowledge == SettingsForm::Knowledge::aKnowsB);
-    bKnowsA_->setChecked(form.knowledge == SettingsForm::Knowledge::bKnowsA);
+void SettingsDialog::fill(const Settings& settings) {
+    black_->setCurrentText(sideText(settings.black));
+    white_->setCurrentText(sideText(settings.white));
+    depthA_->setCurrentText(depthText(settings.depthA));
+    depthB_->setCurrentText(depthText(settings.depthB));
+    nothing_->setChecked(settings.knowledge == Settings::Knowledge::nothing);
+    aKnowsB_->setChecked(settings.knowledge == Settings::Knowledge::aKnowsB);
+    bKnowsA_->setChecked(settings.knowledge == Settings::Knowledge::bKnowsA);
 }
 
-SettingsForm SettingsDialog::form() const {
-    SettingsForm form;
-    form.black = black_->currentText().toStdString();
-    form.white = white_->currentText().toStdString();
-    form.depthA = depthA_->currentText().toStdString();
-    form.depthB = depthB_->currentText().toStdString();
-    if (aKnowsB_->isChecked()) form.knowledge = SettingsForm::Knowledge::aKnowsB;
-    if (bKnowsA_->isChecked()) form.knowledge = SettingsForm::Knowledge::bKnowsA;
-    return form;
+Settings SettingsDialog::settings() const {
+    Settings settings;
+    settings.black = sideChoice(black_->currentText());
+    settings.white = sideChoice(white_->currentText());
+    settings.depthA = wholeNumber(depthA_->currentText().toStdString());
+    settings.depthB = wholeNumber(depthB_->currentText().toStdString());
+    if (aKnowsB_->isChecked()) settings.knowledge = Settings::Knowledge::aKnowsB;
+    if (bKnowsA_->isChecked()) settings.knowledge = Settings::Knowledge::bKnowsA;
+    return settings;
 }
 
 void SettingsDialog::tryAccept() {
-    if (const auto refused = refusal_(form())) {
+    if (const auto refused = refusal_(settings())) {
         showMessageBox(this, toQString(*refused), MessageButtons::ok, MessageTitle::application);
         return;
     }

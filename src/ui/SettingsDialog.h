@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/Game.h"
+#include "game/Settings.h"
 
 class QComboBox;
 class QRadioButton;
@@ -19,16 +19,16 @@ class SettingsDialog : public QDialog {
 
 public:
     // The reason to refuse a choice, or nothing when it can be applied.
-    using Refusal = std::function<std::optional<std::string>(const SettingsForm&)>;
+    using Refusal = std::function<std::optional<std::string>(const Settings&)>;
 
-    SettingsDialog(const SettingsForm& filled, Refusal refusal, QWidget* parent = nullptr);
+    SettingsDialog(const Settings& filled, Refusal refusal, QWidget* parent = nullptr);
 
     // The choice as the controls now stand.
-    SettingsForm form() const;
+    Settings settings() const;
 
 private:
     void buildControls();
-    void fill(const SettingsForm& form);
+    void fill(const Settings& settings);
     void tryAccept();
 
     Refusal refusal_;

@@ -21,8 +21,8 @@ class LayoutTest : public QObject {
         if (window == "save") return std::make_unique<SaveFileDialog>();
         if (window == "open") return std::make_unique<OpenFileDialog>();
         if (window == "about") return std::make_unique<AboutBox>();
-        return std::make_unique<SettingsDialog>(SettingsForm{},
-                                                [](const SettingsForm&) { return std::nullopt; });
+        return std::make_unique<SettingsDialog>(Settings{},
+                                                [](const Settings&) { return std::nullopt; });
     }
 
 private slots:
