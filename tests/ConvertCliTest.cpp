@@ -3,23 +3,16 @@
 #include <sstream>
 
 #include "records/GameFile.h"
-#include "support/CommandRunner.h"
 #include "support/ManagerGames.h"
+#include "support/ScratchCli.h"
 
 namespace tarnwick {
 namespace {
 
-using testing::CommandResult;
-using testing::ScratchFolder;
 using testing::slurp;
 
-class ConvertCli : public ::testing::Test {
+class ConvertCli : public testing::ScratchCli {
 protected:
-    CommandResult cli(const std::string& arguments) const {
-        return testing::runCommand(
-            "cd '" + scratch.path().string() + "' && " + TARNWICK_CLI + " " + arguments,
-            scratch.path());
-    }
     std::string write(const std::string& name, std::string_view text) const {
         std::ofstream(scratch.path() / name, std::ios::binary) << text;
         return name;
@@ -32,8 +25,6 @@ protected:
         }
         return std::get<GameRecord>(read);
     }
-
-    ScratchFolder scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 // The manager's game goes through every format and back without losing a stone.

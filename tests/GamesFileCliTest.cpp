@@ -2,6 +2,7 @@
 
 #include "TournamentFixture.h"
 #include "records/SgfGame.h"
+#include "support/ScratchCli.h"
 #include "tournament/Pairings.h"
 
 namespace tarnwick {
@@ -9,17 +10,7 @@ namespace {
 
 using namespace testing;
 
-class GamesFileCli : public ::testing::Test {
-protected:
-    CommandResult cli(const std::string& arguments) const {
-        return runCommand(
-            "cd '" + scratch.path().string() + "' && " + TARNWICK_CLI + " " + arguments,
-            scratch.path());
-    }
-    std::filesystem::path in(const std::string& name) const { return scratch.path() / name; }
-
-    ScratchFolder scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
-};
+class GamesFileCli : public ScratchCli {};
 
 // The game trees of a collection, each read on its own.
 std::vector<std::string> gameTrees(const std::string& collection) {

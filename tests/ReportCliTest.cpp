@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TournamentFixture.h"
+#include "support/ScratchCli.h"
 #include "tournament/Pairings.h"
 #include "tournament/ResultLines.h"
 
@@ -9,17 +10,7 @@ namespace {
 
 using namespace testing;
 
-class ReportCli : public ::testing::Test {
-protected:
-    CommandResult cli(const std::string& arguments) const {
-        return runCommand(
-            "cd '" + scratch.path().string() + "' && " + TARNWICK_CLI + " " + arguments,
-            scratch.path());
-    }
-    std::filesystem::path in(const std::string& name) const { return scratch.path() / name; }
-
-    ScratchFolder scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
-};
+class ReportCli : public ScratchCli {};
 
 // A finished run, then one killed in the middle as a crash would end it, then a stray line.
 TEST_F(ReportCli, ReportsRunsACrashCutShortAndNamesStrayLines) {

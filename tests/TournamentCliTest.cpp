@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TournamentFixture.h"
+#include "support/ScratchCli.h"
 #include "tournament/ResultLines.h"
 
 namespace tarnwick {
@@ -8,18 +9,7 @@ namespace {
 
 using namespace testing;
 
-class TournamentCli : public ::testing::Test {
-protected:
-    // Runs tarnwick-cli in the scratch folder, so that relative paths start there.
-    CommandResult cli(const std::string& arguments) const {
-        return runCommand(
-            "cd '" + scratch.path().string() + "' && " + TARNWICK_CLI + " " + arguments,
-            scratch.path());
-    }
-    std::filesystem::path in(const std::string& name) const { return scratch.path() / name; }
-
-    ScratchFolder scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
-};
+class TournamentCli : public ScratchCli {};
 
 TEST_F(TournamentCli, TournamentSavesOpeningsThatTheSuiteReplays) {
     const auto run = cli("tournament --cycles 1 --seed 53 --jobs 2 --openings openings");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/MoveList.h"
+#include "records/TextLines.h"
 
 namespace tarnwick {
 
@@ -31,19 +32,6 @@ std::optional<int> wholeNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
-}
-
-// Splits text at the line ends, CR LF or LF.
-std::vector<std::string_view> linesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return lines;
 }
 
 // The width and height that the first line gives after its first word: "15x15, ...".
@@ -82,7 +70,7 @@ bool looksLikePsq(std::string_view text) {
 
 RecordReadResult parsePsq(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    const auto lines = linesOf(text);
+    const auto lines = textLines(text);
     if (lines.empty() || !lines.front().starts_with(firstWord)) {
         return malformed("does not begin with \"Piskvorky\" and the board size");
     }

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "records/TextLines.h"
+
 namespace tarnwick {
 
 namespace {
@@ -175,13 +177,7 @@ bool ResultsRun::countsDisagree() const {
 
 ResultsFile readResults(std::string_view text) {
     ResultsReader reader;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        reader.read(line);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
+    for (const std::string_view line : textLines(text)) reader.read(line);
     return reader.take();
 }
 
