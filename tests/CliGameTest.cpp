@@ -22,8 +22,8 @@ std::string playOut(const GameRecord& record, PlayerKind blackKind, PlayerKind w
     pos.stepNum = static_cast<int>(record.moves.size());
     Search search(pos);
     std::ostringstream out;
-    int result = gameRunning;
-    while (result == gameRunning) {
+    GameResult result = GameResult::running;
+    while (result == GameResult::running) {
         const int colour = sideToMove(pos.stepNum + 1);
         const PlayerKind kind = colour == black ? blackKind : whiteKind;
         const PlayerKind other = colour == black ? whiteKind : blackKind;
@@ -36,7 +36,7 @@ std::string playOut(const GameRecord& record, PlayerKind blackKind, PlayerKind w
         result = checkWin(pos, move.x, move.y, colour);
         out << move.x << ' ' << move.y << '\n';
     }
-    out << "result " << result << " stones " << pos.stepNum << '\n';
+    out << "result " << resultCode(result) << " stones " << pos.stepNum << '\n';
     return out.str();
 }
 

@@ -214,10 +214,10 @@ TEST(GameFileFormats, SgfTextNamesPlayersResultAndOpening) {
     const std::string text = written(longer, GameFileFormat::sgf, {});
     // The root, then the played moves ten to a line.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << text;
-    EXPECT_EQ(sgfResult(black), "B+");
-    EXPECT_EQ(sgfResult(white), "W+");
-    EXPECT_EQ(sgfResult(0), "Draw");
-    EXPECT_EQ(sgfResult(2), "");
+    EXPECT_EQ(sgfResult(GameResult::blackWon), "B+");
+    EXPECT_EQ(sgfResult(GameResult::whiteWon), "W+");
+    EXPECT_EQ(sgfResult(GameResult::drawn), "Draw");
+    EXPECT_EQ(sgfResult(GameResult::running), "");
 }
 
 TEST(GameFileFormats, PsqTextIsTheBoardLineAndOneLinePerMove) {

@@ -61,7 +61,7 @@ TEST_F(GameFlowTest, StartUpShowsBlacksCentreStoneAndWaitsForWhite) {
     EXPECT_FALSE(s.twoUsers);
     EXPECT_TRUE(s.waitingForUser);
     EXPECT_FALSE(s.suggestionOn);
-    EXPECT_EQ(s.gameResult, 0);
+    EXPECT_EQ(s.gameResult, GameResult::drawn);  // no stone tested yet
     EXPECT_EQ(s.movesAhead, 0);
 
     Position expected;
@@ -107,12 +107,12 @@ TEST_F(GameFlowTest, NewGameForABlackUserLeavesAnEmptyBoardAndKeepsTheRest) {
             {black, 14, 6},
             {white, 1, 5}},
            black);
-    ASSERT_EQ(s.gameResult, white);
+    ASSERT_EQ(s.gameResult, GameResult::whiteWon);
     view.clearCalls();
     game.newGame();
     EXPECT_EQ(s.position, Position{});
     EXPECT_EQ(s.history[1], RecordedMove{});
-    EXPECT_EQ(s.gameResult, white);  // until the next stone is tested
+    EXPECT_EQ(s.gameResult, GameResult::whiteWon);  // until the next stone is tested
     EXPECT_EQ(s.userColor, black);
     EXPECT_EQ(s.depthA, 3);
     EXPECT_EQ(view.drawings, std::vector<RecordingView::Drawing>{{Draw::grid}});
@@ -135,7 +135,7 @@ TEST_F(GameFlowTest, UsersMoveGetsTheComputersReplyWithItsLabels) {
     EXPECT_EQ(s.history[2], (RecordedMove{white, 9, 9}));
     EXPECT_EQ(s.history[3], (RecordedMove{black, reply.x, reply.y}));
     EXPECT_EQ(s.position, positionFromHistory(s));
-    EXPECT_EQ(s.gameResult, gameRunning);
+    EXPECT_EQ(s.gameResult, GameResult::running);
     EXPECT_TRUE(s.waitingForUser);
     EXPECT_EQ(view.caption(Label::status), "Computer A is running");
     EXPECT_EQ(view.caption(Label::searchDepth), "2");
@@ -198,7 +198,7 @@ TEST_F(GameFlowTest, TwoUsersAlternateUntilAFiveAndMayPlayOn) {
         EXPECT_EQ(s.history[s.stepNum()].colour, i % 2 == 0 ? white : black);
     }
     EXPECT_EQ(s.stepNum(), 10);
-    EXPECT_EQ(s.gameResult, white);
+    EXPECT_EQ(s.gameResult, GameResult::whiteWon);
     EXPECT_TRUE(view.drawingsOf(Draw::moveMark).size() == 1);  // only the opening stone's
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], (RecordingView::Message{"GameOver! You Win!", MessageButtons::ok,
@@ -222,7 +222,7 @@ TEST_F(GameFlowTest, UsersFiveAgainstTheComputerEndsWithTheBoardClosed) {
                      {black, 14, 6}});
     view.clearCalls();
     game.clickCell({1, 5});
-    EXPECT_EQ(s.gameResult, white);
+    EXPECT_EQ(s.gameResult, GameResult::whiteWon);
     EXPECT_EQ(s.stepNum(), 10);  // no reply
     EXPECT_FALSE(s.waitingForUser);
     EXPECT_TRUE(view.isEnabled(Button::back));
@@ -237,7 +237,7 @@ TEST_F(GameFlowTest, UsersLastStoneOnADrawnBoardShowsTheDrawMessage) {
     putStones(game, drawPatternMoves({{15, 15}}));
     view.clearCalls();
     game.clickCell({15, 15});
-    EXPECT_EQ(s.gameResult, gameDrawn);
+    EXPECT_EQ(s.gameResult, GameResult::drawn);
     EXPECT_EQ(s.stepNum(), maxStones);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0],
@@ -262,7 +262,7 @@ struct PredictionCase {
     int depth;
     const char* prediction;
     const char* status;
-    int result;
+    GameResult result;
 };
 
 void PrintTo(const PredictionCase& c, std::ostream* out) {
@@ -285,8 +285,8 @@ TEST_P(PredictionTest, ComputerMoveForetellsAndReportsTheOutcome) {
     EXPECT_EQ(view.caption(Label::prediction), c.prediction);
     EXPECT_EQ(view.caption(Label::status), c.status);
     EXPECT_TRUE(view.messages.empty());  // a computer's win or draw shows no message box
-    if (c.result != gameRunning && c.result != gameDrawn) {
-        EXPECT_GT(s.position.patterns(5, c.result), 0);
+    if (c.result != GameResult::running && c.result != GameResult::drawn) {
+        EXPECT_GT(s.position.patterns(5, resultCode(c.result)), 0);
     }
 }
 
@@ -294,18 +294,18 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, PredictionTest,
     ::testing::Values(
         PredictionCase{"BlackFiveAgainstWhiteUser", fourToComplete(black), white, 1,
-                       "Black will win", "Game Over! Computer Win.", black},
+                       "Black will win", "Game Over! Computer Win.", GameResult::blackWon},
         PredictionCase{"WhiteFiveAgainstBlackUser", fourToComplete(white), black, 1,
-                       "White will win", "Game Over! Computer Win.", white},
+                       "White will win", "Game Over! Computer Win.", GameResult::whiteWon},
         // Between computers the user colour stays white: white's win is left to the game.
         PredictionCase{"WhiteFiveBetweenComputers", fourToComplete(white), white, 1,
-                       "White will win", "Computer A is running", white},
+                       "White will win", "Computer A is running", GameResult::whiteWon},
         PredictionCase{"SearchEndsOnTheFullBoard", drawPatternMoves({{1, 1}, {15, 1}, {15, 15}}),
-                       white, 3, "no one win", "Game Over! No one Win.", gameDrawn},
+                       white, 3, "no one win", "Game Over! No one Win.", GameResult::drawn},
         PredictionCase{"SearchReachesPastTheFullBoard", drawPatternMoves({{1, 1}, {15, 15}}), white,
-                       3, "not sure", "Game Over! No one Win.", gameDrawn},
+                       3, "not sure", "Game Over! No one Win.", GameResult::drawn},
         PredictionCase{"LastCellFilled", drawPatternMoves({{15, 15}}), white, 1, "no one win",
-                       "Game Over! No one Win.", gameDrawn}),
+                       "Game Over! No one Win.", GameResult::drawn}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Deeper, an open four wins whatever white does; the search may take a detour to it.
@@ -321,7 +321,7 @@ TEST_F(GameFlowTest, ComputerForetellsAnUnstoppableWin) {
 TEST_F(GameFlowTest, ComputerOpensAnEmptyBoardOnTheCentreWithoutSearching) {
     game.loadRecord({{}, black});
     view.clearCalls();
-    EXPECT_EQ(game.computerMove(PlayerKind::computerB), gameRunning);
+    EXPECT_EQ(game.computerMove(PlayerKind::computerB), GameResult::running);
     EXPECT_EQ(s.history[1], (RecordedMove{black, 8, 8}));
     EXPECT_TRUE(s.waitingForUser);
     EXPECT_EQ(view.caption(Label::status), "Computer A is running");  // the design text
@@ -352,7 +352,7 @@ TEST_F(GameFlowTest, ComputerGameEndingInADrawKeepsTheDrawText) {
     putStones(game, drawPatternMoves({{8, 8}, {15, 15}}, maxStones - 2));
     ASSERT_EQ(s.stepNum(), maxStones - 1);
     game.computerGame();
-    EXPECT_EQ(s.gameResult, gameDrawn);
+    EXPECT_EQ(s.gameResult, GameResult::drawn);
     EXPECT_EQ(view.caption(Label::status), "Game Over! No one Win.");
     EXPECT_TRUE(view.isEnabled(Button::back));
     EXPECT_FALSE(s.waitingForUser);
@@ -385,7 +385,7 @@ TEST_F(GameFlowTest, SuggestionFollowsAComputerMoveOnlyWhileTheGameGoesOn) {
     game.toggleSuggestion();
     view.clearCalls();
     game.clickCell({9, 9});
-    ASSERT_EQ(s.gameResult, gameRunning);
+    ASSERT_EQ(s.gameResult, GameResult::running);
     ASSERT_EQ(view.drawingsOf(Draw::suggestionMark).size(), 1u);
     EXPECT_GT(view.firstIndexOf("suggest"), view.firstIndexOf("caption candidateCount"));
     const auto mark = view.drawingsOf(Draw::suggestionMark)[0];
@@ -396,7 +396,7 @@ TEST_F(GameFlowTest, SuggestionFollowsAComputerMoveOnlyWhileTheGameGoesOn) {
     game.toggleSuggestion();
     ASSERT_TRUE(s.suggestionOn);
     view.clearCalls();
-    EXPECT_EQ(game.computerMove(PlayerKind::computerA), black);
+    EXPECT_EQ(game.computerMove(PlayerKind::computerA), GameResult::blackWon);
     EXPECT_TRUE(view.drawingsOf(Draw::suggestionMark).empty());
 }
 
@@ -476,12 +476,12 @@ class UnplayableUserColourTest : public GameFlowTest,
 
 TEST_P(UnplayableUserColourTest, ClickPlacesNothingAndTestsNothing) {
     game.loadRecord({{}, 5});  // a user colour as a record may give it
-    ASSERT_EQ(game.computerMove(PlayerKind::computerA), gameRunning);  // the centre stone
+    ASSERT_EQ(game.computerMove(PlayerKind::computerA), GameResult::running);  // the centre stone
     view.answers = {GetParam()};
     game.clickCell({9, 9});
     EXPECT_EQ(s.stepNum(), 1);
     EXPECT_EQ(s.position, positionFromHistory(s));
-    EXPECT_EQ(s.gameResult, gameRunning);
+    EXPECT_EQ(s.gameResult, GameResult::running);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].text, "error in Putchess! press cancle to endGame!");
     // OK leaves the board open for another try; Cancel ends the game.
@@ -524,7 +524,7 @@ protected:
 
 TEST_F(NoFreshCellTest, ComputerMoveInAPositionWithFiveEndsTheGame) {
     completeFiveOverAnOldSuggestion();
-    EXPECT_EQ(game.computerMove(PlayerKind::computerA), black);
+    EXPECT_EQ(game.computerMove(PlayerKind::computerA), GameResult::blackWon);
     EXPECT_EQ(s.stepNum(), 9);
     EXPECT_EQ(s.position, positionFromHistory(s));
     EXPECT_TRUE(view.drawingsOf(Draw::stone).empty());
@@ -552,7 +552,7 @@ class ShallowDepthTest : public GameFlowTest, public ::testing::WithParamInterfa
 TEST_P(ShallowDepthTest, ComputerWithoutADepthEndsTheGameInsteadOfPlaying) {
     game.setDepths(GetParam(), 3);
     view.clearCalls();
-    EXPECT_EQ(game.computerMove(PlayerKind::computerA), gameDrawn);
+    EXPECT_EQ(game.computerMove(PlayerKind::computerA), GameResult::drawn);
     EXPECT_EQ(s.stepNum(), 1);
     EXPECT_TRUE(view.drawingsOf(Draw::stone).empty());
     EXPECT_EQ(view.caption(Label::status), "Game Over! No one Win.");

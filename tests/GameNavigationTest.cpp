@@ -155,7 +155,7 @@ struct DecidingRecord {
     const char* name;
     std::vector<RecordedMove> moves;
     const char* status;
-    int result;
+    GameResult result;
 };
 
 void PrintTo(const DecidingRecord& r, std::ostream* out) {
@@ -188,12 +188,13 @@ std::vector<RecordedMove> columnsGame(int winner, bool playOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, ReplayOutcomeTest,
-    ::testing::Values(DecidingRecord{"BlackFive", columnsGame(black, false), " Black Win", black},
-                      DecidingRecord{"WhiteFive", columnsGame(white, false), " White Win", white},
-                      // Replay goes on past a five, keeping the caption of the decision.
-                      DecidingRecord{"MovesAfterAFive", columnsGame(black, true), " Black Win",
-                                     gameRunning},
-                      DecidingRecord{"Drawn", drawPatternMoves({}), " No one Win", gameDrawn}),
+    ::testing::Values(
+        DecidingRecord{"BlackFive", columnsGame(black, false), " Black Win", GameResult::blackWon},
+        DecidingRecord{"WhiteFive", columnsGame(white, false), " White Win", GameResult::whiteWon},
+        // Replay goes on past a five, keeping the caption of the decision.
+        DecidingRecord{"MovesAfterAFive", columnsGame(black, true), " Black Win",
+                       GameResult::running},
+        DecidingRecord{"Drawn", drawPatternMoves({}), " No one Win", GameResult::drawn}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameNavigationTest, WithUserColourZeroForwardLetsTheComputerMove) {

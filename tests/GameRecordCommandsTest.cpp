@@ -142,7 +142,7 @@ TEST_P(RefusedRecordTest, GameOnTheBoardStaysExactlyAsItWas) {
     game.loadRecord({{{black, 8, 8}, {white, 9, 9}, {black, 7, 7}}, white});
     game.forwardEnd();
     game.stepBack();
-    ASSERT_EQ(s.gameResult, gameRunning);
+    ASSERT_EQ(s.gameResult, GameResult::running);
     const Position position = s.position;
     const auto history = s.history;
     const GameState before = s;

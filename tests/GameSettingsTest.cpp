@@ -36,7 +36,7 @@ protected:
     // A game under way with white's reply on the board: black is to move.
     void runningGameWithTwoStones() {
         replay({{black, 8, 8}, {white, 9, 9}});
-        ASSERT_EQ(s.gameResult, gameRunning);
+        ASSERT_EQ(s.gameResult, GameResult::running);
         view.clearCalls();
     }
 
@@ -212,7 +212,7 @@ TEST_F(GameSettingsTest, FinishedGameMakesWayForANewOne) {
             {black, 4, 1},
             {white, 14, 14},
             {black, 5, 1}});
-    ASSERT_EQ(s.gameResult, black);
+    ASSERT_EQ(s.gameResult, GameResult::blackWon);
     game.applySettings(form(computerA, user));
     EXPECT_EQ(s.stepNum(), 1);
     EXPECT_EQ(s.history[1], (RecordedMove{black, 8, 8}));
@@ -220,7 +220,7 @@ TEST_F(GameSettingsTest, FinishedGameMakesWayForANewOne) {
 
 TEST_F(GameSettingsTest, RunningGameKeepsEveryStone) {
     replay({{black, 8, 8}, {white, 9, 9}, {black, 3, 3}});
-    ASSERT_EQ(s.gameResult, gameRunning);
+    ASSERT_EQ(s.gameResult, GameResult::running);
     game.applySettings(form(computerA, user));
     EXPECT_EQ(s.stepNum(), 3);
     EXPECT_EQ(s.position, positionFromHistory(s));
@@ -266,10 +266,11 @@ class ComputerGameTest : public GameSettingsTest,
                          public ::testing::WithParamInterface<ComputerGameCase> {};
 
 // The winner as the status line names it: kinds 1 and 3 play for A.
-std::string winnerText(int result, PlayerKind blackSide, PlayerKind whiteSide) {
-    const PlayerKind winner = result == black ? blackSide : whiteSide;
+std::string winnerText(GameResult result, PlayerKind blackSide, PlayerKind whiteSide) {
+    const bool blackWon = result == GameResult::blackWon;
+    const PlayerKind winner = blackWon ? blackSide : whiteSide;
     return std::string("GameOver! ") + (playsForA(winner) ? "A" : "B") +
-           (result == black ? " (black) Win!" : " (white) Win!");
+           (blackWon ? " (black) Win!" : " (white) Win!");
 }
 
 TEST_P(ComputerGameTest, SettingsPlayTheWholeGame) {
@@ -284,11 +285,11 @@ TEST_P(ComputerGameTest, SettingsPlayTheWholeGame) {
     EXPECT_EQ(s.userColor, white);  // left as it was
     EXPECT_EQ(s.computerColor, white);
 
-    ASSERT_NE(s.gameResult, gameRunning);
-    if (s.gameResult == gameDrawn) {
+    ASSERT_NE(s.gameResult, GameResult::running);
+    if (s.gameResult == GameResult::drawn) {
         EXPECT_EQ(view.caption(Label::status), "Game Over! No one Win.");
     } else {
-        EXPECT_GT(s.position.patterns(5, s.gameResult), 0);
+        EXPECT_GT(s.position.patterns(5, resultCode(s.gameResult)), 0);
         EXPECT_EQ(view.caption(Label::status), winnerText(s.gameResult, c.blackSide, c.whiteSide));
     }
     EXPECT_EQ(s.position, positionFromHistory(s));

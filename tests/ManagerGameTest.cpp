@@ -70,7 +70,7 @@ TEST_P(ManagerGameTest, OpensWithEveryStoneWhereTheManagerPlayedIt) {
         EXPECT_EQ(view.shown(stones[i].x, stones[i].y).stone, stones[i].colour) << i + 1;
     }
     // The manager's game ended with black's five, and so does the replay.
-    EXPECT_EQ(s.gameResult, black);
+    EXPECT_EQ(s.gameResult, GameResult::blackWon);
 }
 
 TEST_P(ManagerGameTest, SavingWritesTheProgramsOwnRecord) {

@@ -384,7 +384,7 @@ TEST(ReferenceComparison, WinTestsAgree) {
         pos.stepNum = board.stepNum = w.stepNum;
         const Stone last = w.stones.back();
         EXPECT_EQ(board.checkWin(last.x, last.y, last.c), w.result) << w.name;
-        EXPECT_EQ(checkWin(pos, last.x, last.y, last.c), w.result) << w.name;
+        EXPECT_EQ(resultCode(checkWin(pos, last.x, last.y, last.c)), w.result) << w.name;
     }
 }
 
@@ -628,7 +628,7 @@ std::string gameDifferences(const Pairing& pairing, const Stones& opening, int d
             ++pos.stepNum;
             reference.play(expected.x, expected.y, colour);
             played.push_back({engine.x, engine.y, colour});
-            result = checkWin(pos, engine.x, engine.y, colour);
+            result = resultCode(checkWin(pos, engine.x, engine.y, colour));
             const int expectedResult = reference.board.checkWin(expected.x, expected.y, colour);
             if (result != expectedResult)
                 out << "win test after move " << pos.stepNum << ": engine " << result

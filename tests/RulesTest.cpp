@@ -30,7 +30,7 @@ Position checkerboardBut(int emptyCells) {
 struct WinCase {
     const char* name;
     std::vector<Stone> stones;  // the last one is the stone just played
-    int expected;
+    GameResult expected;
 };
 
 class CheckWinTest : public ::testing::TestWithParam<WinCase> {};
@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         WinCase{
             "NinthStoneMakesFive",
             alternate({{1, 1}, {1, 15}, {2, 1}, {2, 15}, {3, 1}, {3, 15}, {4, 1}, {4, 15}, {5, 1}}),
-            black},
+            GameResult::blackWon},
         WinCase{"FiveBeforeTheNinthStoneIsNotSeen",
                 {{1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {4, 1, 1}, {5, 1, 1}},
-                gameRunning},
+                GameResult::running},
         WinCase{"WhiteFiveOnADiagonal",
                 alternate({{1, 15},
                            {5, 5},
@@ -73,10 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                            {8, 8},
                            {2, 10},
                            {9, 9}}),
-                white},
+                GameResult::whiteWon},
         WinCase{"StoneInTheMiddleCompletesFive",
                 alternate({{3, 8}, {1, 1}, {4, 8}, {1, 3}, {6, 8}, {1, 5}, {7, 8}, {1, 7}, {5, 8}}),
-                black},
+                GameResult::blackWon},
         WinCase{"LineOfSixCounts",
                 alternate({{3, 8},
                            {1, 1},
@@ -89,25 +89,26 @@ INSTANTIATE_TEST_SUITE_P(
                            {8, 8},
                            {1, 9},
                            {5, 8}}),
-                black},
+                GameResult::blackWon},
         WinCase{"FourIsNoWin",
                 alternate({{3, 8}, {1, 1}, {4, 8}, {1, 3}, {6, 8}, {1, 5}, {7, 8}, {1, 7}, {9, 9}}),
-                gameRunning}),
+                GameResult::running}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckWin, NoOpenWindowIsADrawWithEmptyCells) {
     const Position pos = checkerboardBut(3);
     for (int w = 1; w <= windowTotal; ++w) {
-        ASSERT_TRUE(pos.windowStones(w, white) > 0 && pos.windowStones(w, black) > 0) << "window " << w;
+        ASSERT_TRUE(pos.windowStones(w, white) > 0 && pos.windowStones(w, black) > 0)
+            << "window " << w;
     }
     const int x = 1, y = 4;  // the last placed stone of the pattern
-    EXPECT_EQ(checkWin(pos, x, y, pos.stone(x, y)), gameDrawn);
+    EXPECT_EQ(checkWin(pos, x, y, pos.stone(x, y)), GameResult::drawn);
 }
 
 TEST(CheckWin, FullBoardIsADraw) {
     const Position pos = checkerboardBut(0);
     EXPECT_EQ(pos.stepNum, 225);
-    EXPECT_EQ(checkWin(pos, 15, 15, pos.stone(15, 15)), gameDrawn);
+    EXPECT_EQ(checkWin(pos, 15, 15, pos.stone(15, 15)), GameResult::drawn);
 }
 
 TEST(CheckWin, AnOpenWindowKeepsTheGameGoing) {
@@ -119,7 +120,7 @@ TEST(CheckWin, AnOpenWindowKeepsTheGameGoing) {
     pos.stepNum = 0;
     for (int x = 1; x <= 15; ++x)
         for (int y = 1; y <= 15; ++y) pos.stepNum += pos.stone(x, y) != 0;
-    EXPECT_EQ(checkWin(pos, 15, 15, pos.stone(15, 15)), gameRunning);
+    EXPECT_EQ(checkWin(pos, 15, 15, pos.stone(15, 15)), GameResult::running);
 }
 
 TEST(SideToMove, BlackPlacesTheOddStones) {

@@ -103,9 +103,9 @@ TEST(TournamentScoring, DrawsGoToWhite) {
     for (int p = 0; p < pairingCount; ++p) {
         const Pairing& pairing = pairings[p];
         const bool blackIsA = playsForA(pairing.blackSide);
-        EXPECT_EQ(scoreGame(pairing, black, 30).forA, blackIsA) << p + 1;
-        EXPECT_EQ(scoreGame(pairing, white, 30).forA, !blackIsA) << p + 1;
-        const GameScore draw = scoreGame(pairing, 0, 225);
+        EXPECT_EQ(scoreGame(pairing, GameResult::blackWon, 30).forA, blackIsA) << p + 1;
+        EXPECT_EQ(scoreGame(pairing, GameResult::whiteWon, 30).forA, !blackIsA) << p + 1;
+        const GameScore draw = scoreGame(pairing, GameResult::drawn, 225);
         EXPECT_EQ(draw.letter(), p % 2 == 1 ? 'A' : 'B') << "pairing " << p + 1;
         EXPECT_EQ(draw.stones, 225);
     }

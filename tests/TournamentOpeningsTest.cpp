@@ -60,7 +60,7 @@ TEST(TournamentOpenings, PlacedAsTwoUsersWithBlackToMove) {
 
     EXPECT_EQ(state.stepNum(), 6);
     EXPECT_TRUE(state.twoUsers);
-    EXPECT_EQ(state.gameResult, 2);
+    EXPECT_EQ(state.gameResult, GameResult::running);
     EXPECT_EQ(sideToMove(state.stepNum() + 1), black);
     EXPECT_EQ(view.shown, 0);
     EXPECT_EQ(state.history[1], (RecordedMove{black, 8, 8}));

@@ -93,7 +93,7 @@ TEST_F(TournamentSuite, ADrawIsScoredForWhite) {
     const auto drawn = record("drawn.txt", drawnBoard());
     ASSERT_TRUE(runSuite(t.game, list({drawn}), options()));
     expectScoredBy(linesOf(results).at(2), drawn, white, 222);
-    EXPECT_EQ(t.game.state().gameResult, 0);
+    EXPECT_EQ(t.game.state().gameResult, GameResult::drawn);
 }
 
 TEST_F(TournamentSuite, ARefusedPositionIsSkippedWithOneMessageAndALine) {
@@ -201,7 +201,7 @@ TEST_F(TournamentSuite, EveryJobCountWritesTheSameFile) {
         // The game shows the last game played and names the last position, a skipped one.
         EXPECT_EQ(parallel.game.state().fileName, missing);
         EXPECT_EQ(parallel.game.state().position, t.game.state().position);
-        EXPECT_EQ(parallel.game.state().gameResult, 0);
+        EXPECT_EQ(parallel.game.state().gameResult, GameResult::drawn);
     }
 }
 

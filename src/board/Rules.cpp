@@ -13,15 +13,15 @@ bool anyWindowOpen(const Position& pos) {
 
 }  // namespace
 
-int checkWin(const Position& pos, int x, int y, int c) {
-    if (pos.stepNum < 9) return gameRunning;  // nobody has five stones before the ninth
+GameResult checkWin(const Position& pos, int x, int y, int c) {
+    if (pos.stepNum < 9) return GameResult::running;  // nobody has five stones before the ninth
     const auto& list = pos.windows()[x][y];
     for (int k = 1; k <= list[0]; ++k) {
-        if (pos.windowStones(list[k], c) == 5) return c;
+        if (pos.windowStones(list[k], c) == 5) return fiveOf(c);
     }
-    if (!anyWindowOpen(pos)) return gameDrawn;
-    if (pos.stepNum >= maxStones) return gameDrawn;
-    return gameRunning;
+    if (!anyWindowOpen(pos)) return GameResult::drawn;
+    if (pos.stepNum >= maxStones) return GameResult::drawn;
+    return GameResult::running;
 }
 
 bool holdsFive(const Position& pos) {

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "board/GameResult.h"
 #include "board/Position.h"
 
 namespace tarnwick {
 
-constexpr int gameRunning = 2;
-constexpr int gameDrawn = 0;
-
 // The game result after the stone of colour c just played on (x, y), with pos.stepNum already
 // counting it: c when the stone completed five or more in a row, 0 when no window can be
 // completed any more or the board is full, 2 while the game goes on.
-int checkWin(const Position& pos, int x, int y, int c);
+GameResult checkWin(const Position& pos, int x, int y, int c);
 
 // True when some window already holds five stones of one colour.
 bool holdsFive(const Position& pos);

@@ -41,7 +41,7 @@ void runGame(const GameOptions& options) {
     for (int s = replayed + 1; s <= state.stepNum(); ++s) {
         std::cout << state.history[s].x << ' ' << state.history[s].y << '\n';
     }
-    std::cout << "result " << state.gameResult << " stones " << state.stepNum() << '\n';
+    std::cout << "result " << resultCode(state.gameResult) << " stones " << state.stepNum() << '\n';
 }
 
 }  // namespace

@@ -116,11 +116,11 @@ void Game::userMove(int x, int y) {
         return;
     }
     s.gameResult = checkWin(s.position, x, y, s.userColor);
-    if (s.gameResult != gameRunning) {
+    if (s.gameResult != GameResult::running) {
         view_.setEnabled(Button::back, true);
-        if (s.gameResult == gameDrawn) {
+        if (s.gameResult == GameResult::drawn) {
             showEndMessage(view_, "Game Over! No one Win.");
-        } else if (s.gameResult == s.userColor) {
+        } else if (wonBy(s.gameResult, s.userColor)) {
             showEndMessage(view_, "GameOver! You Win!");
         }
         return;
@@ -177,15 +177,15 @@ void Game::computerGame() {
     const PlayerKind second = blackFirst ? s.whiteSide : s.blackSide;
     do {
         s.gameResult = computerMove(first);
-        if (s.gameResult != gameRunning) break;
+        if (s.gameResult != GameResult::running) break;
         s.gameResult = computerMove(second);
-    } while (s.gameResult == gameRunning);
+    } while (s.gameResult == GameResult::running);
 
     // A draw keeps the text that the last computer move wrote.
-    if (s.gameResult == white) {
+    if (s.gameResult == GameResult::whiteWon) {
         view_.setCaption(Label::status, playsForA(s.whiteSide) ? "GameOver! A (white) Win!"
                                                                : "GameOver! B (white) Win!");
-    } else if (s.gameResult == black) {
+    } else if (s.gameResult == GameResult::blackWon) {
         view_.setCaption(Label::status, playsForA(s.blackSide) ? "GameOver! A (black) Win!"
                                                                : "GameOver! B (black) Win!");
     }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "board/GameResult.h"
 #include "board/Position.h"
 #include "game/GameView.h"
 #include "game/Settings.h"
@@ -24,7 +25,7 @@ struct GameState {
     // Row s (1..225) is the s-th stone: colour, column, row. Row 0 is unused.
     std::array<RecordedMove, maxStones + 1> history{};
     int movesAhead = 0;  // recorded moves ahead of stepNum that stepping forward replays
-    int gameResult = 0;  // 2 running, 1 or -1 the colour with five, 0 drawn
+    GameResult gameResult = GameResult::drawn;  // as every number, zero until a stone is tested
     PlayerKind blackSide = PlayerKind::computerA;
     PlayerKind whiteSide = PlayerKind::user;
     bool twoUsers = false;
@@ -61,7 +62,7 @@ public:
     bool placeStone(int x, int y, int colour);
 
     // One move of a computer kind for the side to move; returns the new gameResult.
-    int computerMove(PlayerKind kind);
+    GameResult computerMove(PlayerKind kind);
     void showCandidates();
     void toggleSuggestion();
     void showSuggestion();
@@ -122,7 +123,7 @@ private:
     enum class Placement { placed, skipped, gameEnded };
     Placement place(int x, int y, int colour);
     // A computer move on a board with stones: the search, the stone and the win test.
-    int playSearchedMove(PlayerKind kind);
+    GameResult playSearchedMove(PlayerKind kind);
 
     GameView& view_;
     GameState state_;

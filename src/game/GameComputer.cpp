@@ -27,10 +27,10 @@ std::string_view runningText(PlayerKind kind) {
 
 // The result of a position in which no move was chosen: the colour that already has five,
 // else a draw, so that a game between computers ends instead of repeating the move.
-int resultWithoutMove(const Position& pos) {
-    if (pos.patterns(5, black) > 0) return black;
-    if (pos.patterns(5, white) > 0) return white;
-    return gameDrawn;
+GameResult resultWithoutMove(const Position& pos) {
+    if (pos.patterns(5, black) > 0) return GameResult::blackWon;
+    if (pos.patterns(5, white) > 0) return GameResult::whiteWon;
+    return GameResult::drawn;
 }
 
 // The most plies whose full-width count of move sequences, F x (F - 1) x ..., stays below
@@ -49,27 +49,27 @@ int suggestionDepth(int freeCells) {
 
 }  // namespace
 
-int Game::computerMove(PlayerKind kind) {
+GameResult Game::computerMove(PlayerKind kind) {
     auto& s = state_;
     if (s.stepNum() == 0) {
         place(centreCell.x, centreCell.y, black);  // the opening needs no search
-        s.gameResult = gameRunning;
+        s.gameResult = GameResult::running;
     } else {
         s.gameResult = playSearchedMove(kind);
     }
 
-    if (s.gameResult == gameRunning) {
+    if (s.gameResult == GameResult::running) {
         s.waitingForUser = true;
         if (s.suggestionOn) showSuggestion();
-    } else if (s.gameResult == gameDrawn) {
+    } else if (s.gameResult == GameResult::drawn) {
         view_.setCaption(Label::status, "Game Over! No one Win.");
-    } else if (s.gameResult == -s.userColor) {
+    } else if (wonBy(s.gameResult, -s.userColor)) {
         view_.setCaption(Label::status, "Game Over! Computer Win.");
     }
     return s.gameResult;
 }
 
-int Game::playSearchedMove(PlayerKind kind) {
+GameResult Game::playSearchedMove(PlayerKind kind) {
     auto& s = state_;
     auto& pos = s.position;
     s.savedStepNum = pos.stepNum;
@@ -86,7 +86,7 @@ int Game::playSearchedMove(PlayerKind kind) {
     pos.stepNum = s.savedStepNum;
     view_.setCaption(Label::prediction, predictionText(choice.score, s.savedStepNum, depth));
 
-    int result = gameRunning;
+    GameResult result = GameResult::running;
     if (choice.found()) {
         place(choice.x, choice.y, colour);
         result = checkWin(pos, choice.x, choice.y, colour);

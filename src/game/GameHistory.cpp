@@ -9,9 +9,9 @@ namespace tarnwick {
 
 namespace {
 
-std::string_view replayOutcome(int gameResult) {
-    if (gameResult == white) return " White Win";
-    if (gameResult == black) return " Black Win";
+std::string_view replayOutcome(GameResult result) {
+    if (result == GameResult::whiteWon) return " White Win";
+    if (result == GameResult::blackWon) return " Black Win";
     return " No one Win";
 }
 
@@ -50,7 +50,7 @@ void Game::stepForward() {
             view_.drawStone(move.x, move.y, move.colour);  // replayed stones carry no ring
             --s.movesAhead;
             s.gameResult = checkWin(s.position, move.x, move.y, move.colour);
-            if (s.gameResult != gameRunning) {
+            if (s.gameResult != GameResult::running) {
                 view_.setCaption(Label::status, replayOutcome(s.gameResult));
             }
             s.waitingForUser = move.colour == -s.userColor;

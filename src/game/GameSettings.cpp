@@ -107,7 +107,7 @@ std::optional<std::string> Game::settingsError(const Settings& settings) const {
 
 void Game::applySettings(const Settings& settings) {
     auto& s = state_;
-    if (s.gameResult != gameRunning) newGame();  // a finished game makes way for a new one
+    if (s.gameResult != GameResult::running) newGame();  // a finished game makes way for a new one
     // settingsError has vetted the depths; one it would refuse keeps the depth as it was.
     s.depthB = settings.depthB.value_or(s.depthB);
     s.depthA = settings.depthA.value_or(s.depthA);

@@ -91,7 +91,7 @@ std::vector<std::array<int, 2>> playedPosition(std::mt19937& random, int stones)
         pos.addStone(x, y, colour);
         ++pos.stepNum;
         played.push_back({x, y});
-        if (checkWin(pos, x, y, colour) != gameRunning) return {};
+        if (checkWin(pos, x, y, colour) != GameResult::running) return {};
     }
     return played;
 }

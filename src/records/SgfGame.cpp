@@ -190,10 +190,10 @@ std::string escaped(std::string_view text) {
 
 }  // namespace
 
-std::string sgfResult(int gameResult) {
-    if (gameResult == black) return "B+";
-    if (gameResult == white) return "W+";
-    if (gameResult == 0) return "Draw";
+std::string sgfResult(GameResult result) {
+    if (result == GameResult::blackWon) return "B+";
+    if (result == GameResult::whiteWon) return "W+";
+    if (result == GameResult::drawn) return "Draw";
     return "";
 }
 

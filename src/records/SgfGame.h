@@ -4,6 +4,7 @@
 #include <string_view>
 #include <variant>
 
+#include "board/GameResult.h"
 #include "records/GameRecord.h"
 
 namespace tarnwick {
@@ -18,7 +19,7 @@ struct SgfGameInfo {
 };
 
 // The game result as SGF writes it: "B+" or "W+" for a five, "Draw"; empty while running.
-std::string sgfResult(int gameResult);
+std::string sgfResult(GameResult result);
 
 using GameText = std::variant<std::string, RecordError>;
 

@@ -23,7 +23,7 @@ using CycleScores = std::array<GameScore, pairingCount>;
 // One finished game of a pairing: how it counts, and how it went.
 struct PlayedGame {
     GameScore score;
-    int result = 0;         // 1 or -1 the colour with five, 0 drawn
+    GameResult result = GameResult::drawn;
     int openingStones = 0;  // the stones on the board when the computers began
     std::vector<RecordedMove> moves;
 };
@@ -38,8 +38,9 @@ struct CycleResult {
 };
 
 // Black scores only a win of its own: a draw goes to white.
-constexpr GameScore scoreGame(const Pairing& pairing, int gameResult, int stones) {
-    const PlayerKind scorer = gameResult == black ? pairing.blackSide : pairing.whiteSide;
+constexpr GameScore scoreGame(const Pairing& pairing, GameResult result, int stones) {
+    const PlayerKind scorer =
+        result == GameResult::blackWon ? pairing.blackSide : pairing.whiteSide;
     return {playsForA(scorer), stones};
 }
 
