@@ -22,6 +22,7 @@
 #include "brain/LineSplitter.h"
 #include "players/Player.h"
 #include "records/GameRecord.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -177,10 +178,9 @@ std::string cellText(int x, int y) {
 
 // The answer of `tarnwick-cli move` for a game record, as the brain writes it: "X,Y" 0-based.
 std::string cliMove(const GameRecord& record, const std::string& player, int depth) {
-    const auto path = std::filesystem::path(::testing::TempDir()) /
-                      ("brain-pipe-" + std::to_string(getpid()) + ".txt");
-    std::ofstream(path, std::ios::binary) << formatRecord(record);
-    const std::string command = std::string("'") + TARNWICK_CLI + "' move '" + path.string() +
+    const testing::TempFolder folder;
+    const std::string path = folder.write("game.txt", formatRecord(record));
+    const std::string command = std::string("'") + TARNWICK_CLI + "' move '" + path +
                                 "' --player " + player + " --depth " + std::to_string(depth);
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -188,7 +188,6 @@ std::string cliMove(const GameRecord& record, const std::string& player, int dep
         while (fgets(chunk.data(), chunk.size(), pipe)) out += chunk.data();
         pclose(pipe);
     }
-    std::filesystem::remove(path);
     int x = 0, y = 0;
     long score = 0;
     if (std::sscanf(out.c_str(), "%d %d %ld", &x, &y, &score) != 3) return "cli said: " + out;

@@ -11,6 +11,7 @@
 #include "brain/ProtocolFields.h"
 #include "players/Player.h"
 #include "players/Prediction.h"
+#include "support/Stones.h"
 
 namespace tarnwick::brain {
 namespace {
@@ -49,16 +50,13 @@ bool matches(const std::string& got, const std::string& want) {
 }
 
 void expectReplies(const Lines& got, const Lines& want) {
-    ASSERT_EQ(got.size(), want.size()) << testing::PrintToString(got);
+    ASSERT_EQ(got.size(), want.size()) << ::testing::PrintToString(got);
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_TRUE(matches(got[i], want[i])) << "line " << i << ": " << got[i];
     }
 }
 
-// A stone in the players' coordinates (1-based) with its colour.
-struct Stone {
-    int x, y, c;
-};
+using testing::Stone;
 
 // The BOARD command for a position in which the side to move is the brain's.
 Lines boardCommand(const std::vector<Stone>& stones) {
@@ -76,13 +74,6 @@ Lines started(const Lines& more) {
     Lines lines{"START 15"};
     lines.insert(lines.end(), more.begin(), more.end());
     return lines;
-}
-
-Position positionOf(const std::vector<Stone>& stones) {
-    Position pos;
-    for (const auto& s : stones) pos.addStone(s.x, s.y, s.c);
-    pos.stepNum = static_cast<int>(stones.size());
-    return pos;
 }
 
 // Every window of five holds both colours, so nobody can win; the first emptyCells cells
@@ -330,10 +321,10 @@ TEST(BrainQuotingTest, RepliesToHostileLinesArePrintableAndShort) {
     for (const auto& input : inputs) {
         BrainProtocol brain({});
         const Lines replies = send(brain, input);
-        EXPECT_FALSE(replies.empty()) << testing::PrintToString(input);
+        EXPECT_FALSE(replies.empty()) << ::testing::PrintToString(input);
         for (const auto& reply : replies) {
-            EXPECT_TRUE(isPrintableAscii(reply)) << testing::PrintToString(reply);
-            EXPECT_LT(reply.size(), 200u) << testing::PrintToString(reply);
+            EXPECT_TRUE(isPrintableAscii(reply)) << ::testing::PrintToString(reply);
+            EXPECT_LT(reply.size(), 200u) << ::testing::PrintToString(reply);
         }
     }
 }
@@ -364,7 +355,7 @@ TEST(BrainProtocolTest, SaysWhatTheSearchDid) {
         std::uint64_t nodes = 0;
         MoveChoice choice;
         for (int d = 1; d <= depth; ++d) {
-            Position pos = positionOf(middleGame);
+            Position pos = testing::place(middleGame);
             Search search(pos);
             choice = chooseMove(search, pos, kind, d);
             nodes += search.nodes;
@@ -382,7 +373,7 @@ TEST(BrainProtocolTest, SaysWhatTheSearchDid) {
 // Told to answer at once, by a stop request before the search or by a turn without time,
 // the brain plays the move of the search at depth 1.
 TEST(BrainProtocolTest, AnswersAtOnceWithTheMoveOfDepthOne) {
-    Position pos = positionOf(middleGame);
+    Position pos = testing::place(middleGame);
     Search search(pos);
     const MoveChoice choice = chooseMove(search, pos, PlayerKind::computerA, 1);
     const std::string cell = std::to_string(choice.x - 1) + "," + std::to_string(choice.y - 1);
@@ -467,7 +458,7 @@ TEST(BrainProtocolTest, PlaysThePlayersChoiceForEachKindAndDepth) {
     for (const PlayerKind kind :
          {PlayerKind::computerA, PlayerKind::computerB, PlayerKind::aKnowsB, PlayerKind::bKnowsA}) {
         for (const int depth : {1, 2, 3}) {
-            Position expected = positionOf(middleGame);
+            Position expected = testing::place(middleGame);
             Search search(expected);
             const MoveChoice choice = chooseMove(search, expected, kind, depth);
             expected.addStone(choice.x, choice.y, white);
@@ -487,7 +478,7 @@ TEST(BrainProtocolTest, TurnPlacesTheOpponentsStoneThenOurs) {
     BrainProtocol brain({});
     const Lines reply = send(brain, {"START 15", "TURN 7,7"});
     ASSERT_EQ(reply.size(), 4u);
-    Position expected = positionOf({{8, 8, black}});
+    Position expected = testing::place({{8, 8, black}});
     Search search(expected);
     const MoveChoice choice = chooseMove(search, expected, PlayerKind::computerA, 3);
     EXPECT_EQ(reply[3], std::to_string(choice.x - 1) + "," + std::to_string(choice.y - 1));

@@ -7,6 +7,7 @@
 #include "board/Rules.h"
 #include "players/Player.h"
 #include "records/GameRecord.h"
+#include "records/PlayablePosition.h"
 #include "support/CommandRunner.h"
 #include "support/Records.h"
 
@@ -17,9 +18,7 @@ namespace {
 // the centre on an empty board, the win test after every stone.
 std::string playOut(const GameRecord& record, PlayerKind blackKind, PlayerKind whiteKind,
                     int depthA, int depthB) {
-    Position pos;
-    for (const auto& m : record.moves) pos.addStone(m.x, m.y, m.colour);
-    pos.stepNum = static_cast<int>(record.moves.size());
+    Position pos = positionOf(record.moves);
     Search search(pos);
     std::ostringstream out;
     GameResult result = GameResult::running;
@@ -50,9 +49,7 @@ struct GameCase {
 
 class CliGameTest : public ::testing::TestWithParam<GameCase> {
 protected:
-    testing::ScratchFolder scratch{
-        "cli-game-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-        GetParam().name};
+    testing::TempFolder scratch;
 };
 
 TEST_P(CliGameTest, PlaysTheGameOnAsTheComputersDo) {
@@ -84,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliGameTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliGame, RefusesBadPlayersAndDecidedPositions) {
-    testing::ScratchFolder scratch("cli-game-refusals");
+    testing::TempFolder scratch;
     const auto five = scratch.path() / "five.txt";
     std::ofstream(five, std::ios::binary) << formatRecord(testing::recordHoldingFive());
     for (const std::string& arguments :

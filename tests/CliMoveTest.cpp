@@ -5,6 +5,7 @@
 
 #include "players/Player.h"
 #include "records/GameRecord.h"
+#include "records/PlayablePosition.h"
 #include "support/CommandRunner.h"
 #include "support/Records.h"
 
@@ -27,7 +28,7 @@ protected:
         return runCommand(std::string(TARNWICK_CLI) + " " + arguments, scratch.path());
     }
 
-    testing::ScratchFolder scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    testing::TempFolder scratch;
 };
 
 const GameRecord middleGame{
@@ -37,9 +38,7 @@ TEST_F(CliMoveTest, PrintsTheChosenCellAndScoreOfEachPlayer) {
     const auto path = writeRecord("game.txt", middleGame);
     for (const char* name : {"A", "B", "A-knows-B", "B-knows-A"}) {
         for (int depth : {1, 2, 3}) {
-            Position pos;
-            for (const auto& m : middleGame.moves) pos.addStone(m.x, m.y, m.colour);
-            pos.stepNum = static_cast<int>(middleGame.moves.size());
+            Position pos = positionOf(middleGame.moves);
             Search search(pos);
             const MoveChoice want = chooseMove(search, pos, *playerFromName(name), depth);
             std::ostringstream line;

@@ -11,7 +11,7 @@ namespace {
 using test::drawPatternMoves;
 using test::positionFromHistory;
 using test::RecordingView;
-using test::TempFolder;
+using testing::TempFolder;
 using Draw = RecordingView::Draw;
 
 // Black's column at x 8 and white's at x 9, five moves of a game the user played as white.

@@ -14,7 +14,7 @@ using test::positionFromHistory;
 using test::putStones;
 using test::readText;
 using test::RecordingView;
-using test::TempFolder;
+using testing::TempFolder;
 
 const std::string startUpTitle = "Tarnwick Version 3.5  15*15  ";
 

@@ -6,6 +6,7 @@
 
 #include "records/GameRecord.h"
 #include "records/InputFile.h"
+#include "support/TempFolder.h"
 
 namespace tarnwick {
 namespace {
@@ -113,16 +114,8 @@ TEST(GameRecord, UnsuitableBoardShowsTheGameMessage) {
 
 class RecordFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("tarnwick-records-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    testing::TempFolder folder;
+    const std::filesystem::path dir = folder.path();
 };
 
 TEST_F(RecordFileTest, SaveReplacesTheFileAndLeavesNoTemporary) {

@@ -2,7 +2,7 @@
 
 #include "board/Rules.h"
 #include "game/Game.h"
-#include "game/WholeNumber.h"
+#include "records/WholeNumber.h"
 #include "support/GameFixtures.h"
 #include "support/RecordingView.h"
 

@@ -10,7 +10,7 @@
 namespace tarnwick {
 namespace {
 
-using testing::ScratchFolder;
+using testing::TempFolder;
 
 class InputFileTest : public ::testing::Test {
 protected:
@@ -19,7 +19,7 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    ScratchFolder scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    TempFolder scratch;
 };
 
 TEST_F(InputFileTest, ReadsUpToTheBoundAndRefusesPastIt) {

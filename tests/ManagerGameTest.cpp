@@ -14,7 +14,7 @@ namespace tarnwick {
 namespace {
 
 using test::RecordingView;
-using test::TempFolder;
+using testing::TempFolder;
 
 // The stones of the first game the manager wrote, from 1, black first.
 std::vector<RecordedMove> managerStones() {

@@ -21,7 +21,7 @@ protected:
         return o;
     }
 
-    ScratchFolder scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    TempFolder scratch;
     std::filesystem::path results = scratch.path() / "result.txt";
     TournamentGame t;
 };

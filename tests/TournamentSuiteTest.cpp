@@ -46,7 +46,7 @@ protected:
         return writeSuiteList(scratch.path() / "testsuit.txt", entries);
     }
 
-    ScratchFolder scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    TempFolder scratch;
     std::filesystem::path results = scratch.path() / "result.txt";
     TournamentGame t;
 };

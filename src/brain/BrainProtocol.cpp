@@ -11,6 +11,7 @@
 #include "brain/LineSplitter.h"
 #include "brain/ProtocolFields.h"
 #include "players/Prediction.h"
+#include "records/WholeNumber.h"
 
 namespace tarnwick::brain {
 
@@ -20,8 +21,6 @@ namespace {
 // is rule 0. Continuous play (bit 2) goes on past a five with its stones marked as blocked
 // cells, and the players cannot play around those.
 constexpr int freestyle = 0;
-
-constexpr Cell centre{8, 8};
 
 BrainProtocol::Reply error(const std::string& reason) {
     return {"ERROR " + reason};
@@ -87,7 +86,7 @@ BrainProtocol::Reply BrainProtocol::refuseOverlongLine() {
 }
 
 BrainProtocol::Reply BrainProtocol::start(std::string_view argument) {
-    const auto size = parseNumber(argument);
+    const auto size = wholeNumber(argument);
     if (!size) return error("START needs the board size, as in START 15");
     if (*size != boardSize) return error("only a 15 x 15 board can be played");
     return newGame();
@@ -170,7 +169,7 @@ BrainProtocol::Reply BrainProtocol::info(std::string_view argument) {
 }
 
 void BrainProtocol::noteInfo(std::string_view key, std::string_view value) {
-    const auto number = parseNumber(value);
+    const auto number = wholeNumber(value);
     if (key == "rule") {
         if (!number) {
             ruleFault_ = "the rule " + quoted(value) + " given by INFO is not a rule number";
@@ -241,7 +240,7 @@ BrainProtocol::Reply BrainProtocol::playOurMove(Position next) {
     if (const auto reason = whyNoMove(next)) return error(*reason);
     const int colour = sideToMove(next.stepNum + 1);
     Reply reply;
-    Cell cell = centre;  // the computer opens an empty board on the centre, without searching
+    Cell cell = centreCell;  // the computer opens an empty board on the centre, without searching
     if (next.stepNum > 0) {
         const Deepening found = think(next);
         if (!found.choice.found()) return error("no stone to play next to");

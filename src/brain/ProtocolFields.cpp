@@ -1,8 +1,7 @@
 #include "brain/ProtocolFields.h"
 
-#include <charconv>
-
 #include "board/Types.h"
+#include "records/WholeNumber.h"
 
 namespace tarnwick::brain {
 
@@ -43,23 +42,13 @@ Words splitFirstWord(std::string_view text) {
     return {text.substr(0, blank), trim(text.substr(blank))};
 }
 
-std::optional<int> parseNumber(std::string_view text) {
-    text = trim(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<std::vector<int>> parseNumbers(std::string_view text, std::size_t count) {
     std::vector<int> numbers;
     while (numbers.size() < count) {
         const auto comma = text.find(',');
         const bool last = numbers.size() + 1 == count;
         // The last number runs to the end: a comma there is one field too many.
-        const auto number = parseNumber(last ? text : text.substr(0, comma));
+        const auto number = wholeNumber(last ? text : text.substr(0, comma));
         if (!number || (!last && comma == std::string_view::npos)) return std::nullopt;
         numbers.push_back(*number);
         if (!last) text.remove_prefix(comma + 1);

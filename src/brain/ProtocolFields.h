@@ -23,8 +23,6 @@ struct Words {
 };
 Words splitFirstWord(std::string_view text);
 
-// A whole number and nothing else but blanks around it.
-std::optional<int> parseNumber(std::string_view text);
 // Exactly count whole numbers separated by commas, as in "7,7" or "7,7,1".
 std::optional<std::vector<int>> parseNumbers(std::string_view text, std::size_t count);
 

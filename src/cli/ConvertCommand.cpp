@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/RecordedPosition.h"
 #include "records/GameFile.h"
+#include "records/PlayablePosition.h"
 #include "records/TextFile.h"
 
 namespace tarnwick::cli {
@@ -30,12 +32,9 @@ struct ConvertOptions {
 // five can be made, and nothing while the game could go on.
 std::string resultOf(const GameRecord& record) {
     if (record.moves.empty()) return "";
-    Position pos;
-    for (const RecordedMove& move : record.moves) {
-        if (!isColour(move.colour)) return "";
-        pos.addStone(move.x, move.y, move.colour);
-        ++pos.stepNum;
-    }
+    const auto stoneless = [](const RecordedMove& move) { return !isColour(move.colour); };
+    if (std::ranges::any_of(record.moves, stoneless)) return "";
+    const Position pos = positionOf(record.moves);
     const RecordedMove& last = record.moves.back();
     return sgfResult(checkWin(pos, last.x, last.y, last.colour));
 }

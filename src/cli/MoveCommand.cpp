@@ -24,7 +24,7 @@ void runMove(const MoveOptions& options) {
     placePlayable(record, pos, options.record);
     if (pos.stepNum == 0) {
         // The computer opens an empty board on the centre without searching.
-        std::cout << "8 8 0\n";
+        std::cout << centreCell.x << ' ' << centreCell.y << " 0\n";
         return;
     }
     Search search(pos);

@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "cli/CliError.h"
-#include "game/PlayablePosition.h"
+#include "records/PlayablePosition.h"
 
 namespace tarnwick::cli {
 

@@ -1,8 +1,8 @@
 #include "records/FieldReader.h"
 
-#include <charconv>
 #include <cstdint>
-#include <limits>
+
+#include "records/WholeNumber.h"
 
 namespace tarnwick {
 
@@ -73,13 +73,10 @@ std::optional<std::string> FieldReader::numberField() {
 }
 
 std::optional<int> parseInteger16(std::string_view field) {
-    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-    std::int16_t value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error != std::errc{} || end != field.data() + field.size()) {
-        return std::nullopt;
-    }
-    return value;
+    if (field.starts_with('+')) field.remove_prefix(1);
+    // A number field holds no blanks: those around it end it.
+    if (field.find_first_of(" \t\r\n") != std::string_view::npos) return std::nullopt;
+    return wholeNumber<std::int16_t>(field);
 }
 
 }  // namespace tarnwick

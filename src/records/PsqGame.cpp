@@ -1,12 +1,12 @@
 #include "records/PsqGame.h"
 
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <vector>
 
 #include "records/MoveList.h"
 #include "records/TextLines.h"
+#include "records/WholeNumber.h"
 
 namespace tarnwick {
 
@@ -22,16 +22,6 @@ std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::optional<int> wholeNumber(std::string_view text) {
-    text = trimmed(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 // The width and height that the first line gives after its first word: "15x15, ...".

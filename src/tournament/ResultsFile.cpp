@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "records/TextLines.h"
+#include "records/WholeNumber.h"
 
 namespace tarnwick {
 
@@ -26,15 +27,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-std::optional<long long> wholeNumber(std::string_view text) {
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // A cycle line ends with one blank and then, per pairing, the scoring side's letter and the
 // stone count in print format: " A 35 B 42 ... ". It is read from the end, because the file
 // name in front of it may end in anything.
@@ -45,7 +37,7 @@ std::optional<CycleScores> cycleEntries(std::string_view line) {
         line.remove_suffix(1);
         std::size_t digits = 0;
         while (digits < line.size() && isDigit(line[line.size() - 1 - digits])) ++digits;
-        const auto stones = wholeNumber(line.substr(line.size() - digits));
+        const auto stones = wholeNumber<long long>(line.substr(line.size() - digits));
         line.remove_suffix(digits);
         if (!stones || *stones < 1 || *stones > maxStones || line.size() < 2) return std::nullopt;
         const char letter = line[line.size() - 2];
@@ -63,7 +55,7 @@ std::optional<WinCounts> countsEntries(std::string_view line) {
     for (int p = 0; p < pairingCount; ++p) {
         const auto comma = line.find(',');
         if ((comma == std::string_view::npos) != (p == pairingCount - 1)) return std::nullopt;
-        const auto count = wholeNumber(trimmed(line.substr(0, comma)));
+        const auto count = wholeNumber<long long>(line.substr(0, comma));
         if (!count || *count < 0 || *count > 32767) return std::nullopt;
         counts[p] = static_cast<int>(*count);
         line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);

@@ -3,7 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/PlayablePosition.h"
+#include "records/PlayablePosition.h"
 #include "records/Quoting.h"
 #include "tournament/CycleRunner.h"
 #include "tournament/GamesLog.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "game/WholeNumber.h"
+#include "records/WholeNumber.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"

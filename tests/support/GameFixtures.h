@@ -5,11 +5,14 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "board/Position.h"
 #include "game/Game.h"
+#include "records/PlayablePosition.h"
 
 namespace tarnwick::test {
 
@@ -21,13 +24,7 @@ inline void putStones(Game& game, const std::vector<RecordedMove>& moves) {
 // The position that history rows 1..stepNum make on an empty board: what the game's tables
 // must hold.
 inline Position positionFromHistory(const GameState& s) {
-    Position pos;
-    for (int i = 1; i <= s.stepNum(); ++i) {
-        const auto& m = s.history[i];
-        pos.addStone(m.x, m.y, m.colour);
-    }
-    pos.stepNum = s.stepNum();
-    return pos;
+    return positionOf(std::span(s.history).subspan(1, s.stepNum()));
 }
 
 // A filling of the board without five in a row anywhere: rows repeat black, black, white,
@@ -53,32 +50,6 @@ inline std::vector<RecordedMove> drawPatternMoves(const std::vector<Cell>& leftE
     }
     return moves;
 }
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() /
-                ("tarnwick-test-" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::string write(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ / name, std::ios::binary) << text;
-        return file(name);
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -19,7 +19,7 @@ protected:
     }
     std::filesystem::path in(const std::string& name) const { return scratch.path() / name; }
 
-    ScratchFolder scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    TempFolder scratch;
 };
 
 }  // namespace tarnwick::testing
