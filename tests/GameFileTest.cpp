@@ -210,10 +210,24 @@ TEST(GameFileFormats, SgfTextNamesPlayersResultAndOpening) {
               ";B[hh]C[opening move];W[ii]C[opening move];B[jh]C[opening move]\n"
               ";W[aa])\n");
     GameRecord longer = fullBoard();
-    longer.moves.resize(23);
-    const std::string text = written(longer, GameFileFormat::sgf, {});
-    // The root, then the played moves ten to a line.
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << text;
+    longer.moves.resize(35);
+    // The root, then the opening and the moves after it, ten stones to a line.
+    const struct {
+        int openingStones;
+        std::vector<int> lineLengths;  // in stones
+    } cases[] = {{0, {10, 10, 10, 5}}, {12, {10, 2, 10, 10, 3}}, {6, {6, 10, 10, 9}}};
+    for (const auto& c : cases) {
+        std::istringstream lines(
+            written(longer, GameFileFormat::sgf, {"", "", "", "", c.openingStones}));
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_TRUE(line.starts_with("(;FF[4]")) << line;
+        std::vector<int> lengths;
+        while (std::getline(lines, line)) {
+            lengths.push_back(static_cast<int>(std::count(line.begin(), line.end(), ';')));
+        }
+        EXPECT_EQ(lengths, c.lineLengths) << c.openingStones;
+    }
     EXPECT_EQ(sgfResult(GameResult::blackWon), "B+");
     EXPECT_EQ(sgfResult(GameResult::whiteWon), "W+");
     EXPECT_EQ(sgfResult(GameResult::drawn), "Draw");

@@ -222,10 +222,10 @@ GameText formatSgfGame(const GameRecord& record, const SgfGameInfo& info) {
                                    std::to_string(move.colour) +
                                    ", which SGF cannot write; a stone is 1 (black) or -1 (white)"};
         }
-        const bool opening = static_cast<int>(i) < info.openingStones;
-        const bool lineStart = i == 0 || static_cast<int>(i) == info.openingStones ||
-                               (!opening && (i - info.openingStones) % movesPerLine == 0);
-        if (lineStart) out += '\n';
+        // The opening and the moves after it begin lines of their own, ten stones to a line.
+        const int n = static_cast<int>(i);
+        const bool opening = n < info.openingStones;
+        if ((opening ? n : n - info.openingStones) % movesPerLine == 0) out += '\n';
         out += move.colour == black ? ";B[" : ";W[";
         out += letterOf(move.x);
         out += letterOf(move.y);
