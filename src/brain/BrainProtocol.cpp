@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "Version.h"
 #include "board/Rules.h"
 #include "brain/Deepening.h"
 #include "brain/LineSplitter.h"
@@ -203,7 +204,7 @@ BrainProtocol::Reply BrainProtocol::takeback(std::string_view argument) {
 }
 
 BrainProtocol::Reply BrainProtocol::about(std::string_view) {
-    return {"name=\"Tarnwick\", version=\"" TARNWICK_VERSION
+    return {"name=\"Tarnwick\", version=\"" + std::string(version) +
             "\", author=\"The Tarnwick developers\", country=\"Unknown\", player=\"" +
             std::string(playerName(player_.kind)) + "\", depth=\"" + std::to_string(player_.depth) +
             "\""};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Version.h"
 #include "board/Rules.h"
 
 namespace tarnwick {
@@ -25,7 +26,7 @@ void showEndMessage(GameView& view, std::string_view text) {
 Game::Game(GameView& view) : view_(view) {}
 
 void Game::startUp() {
-    state_.baseTitle = "Tarnwick Version 3.5";
+    state_.baseTitle = "Tarnwick Version " + std::string(version);
     initGame();
     newGame();
 }

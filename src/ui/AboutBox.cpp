@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Version.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/Twips.h"
@@ -42,7 +43,9 @@ AboutBox::AboutBox(QWidget* parent)
     QFont titleFont = title->font();
     titleFont.setBold(true);
     title->setFont(titleFont);
-    makeLabel(this, "lblVersion", "Version 3.5, released December 2026",
+    makeLabel(this, "lblVersion",
+              QString("Version %1, released December 2026")
+                  .arg(QString::fromUtf8(version.data(), version.size())),
               twipsRect(1050, 900, 4440, 300));
     makeLabel(this, "lblDescription",
               "Five in a row on a 15 x 15 board, made for the study of game playing, learning "

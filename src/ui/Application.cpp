@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QIcon>
 
+#include "Version.h"
+
 namespace tarnwick {
 
 QIcon applicationIcon() {
@@ -16,7 +18,7 @@ QIcon applicationIcon() {
 
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName("tarnwick");
-    QApplication::setApplicationVersion("3.5");
+    QApplication::setApplicationVersion(QString::fromUtf8(version.data(), version.size()));
     QApplication::setDesktopFileName("tarnwick");
     QApplication::setWindowIcon(applicationIcon());
     QFont font = QApplication::font();

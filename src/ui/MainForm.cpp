@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "Version.h"
 #include "tournament/Tournament.h"
 #include "ui/AboutBox.h"
 #include "ui/BoardGeometry.h"
@@ -24,7 +25,8 @@
 namespace tarnwick {
 namespace {
 
-const QString designedCaption = QStringLiteral("Tarnwick Version 3.5");
+const QString designedCaption =
+    "Tarnwick Version " + QString::fromUtf8(version.data(), version.size());
 
 // Shows a file dialog and leaves its choice in the game's file name: the chosen path, or empty
 // when the user chose nothing.
