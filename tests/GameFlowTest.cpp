@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/Rules.h"
 #include "game/Game.h"
 #include "players/Player.h"
@@ -357,6 +359,65 @@ TEST_F(GameFlowTest, ComputerGameEndingInADrawKeepsTheDrawText) {
     EXPECT_TRUE(view.isEnabled(Button::back));
     EXPECT_FALSE(s.waitingForUser);
 }
+
+// The user stops a game between the computers before the move that the case names (1: before
+// the first). The game stays undecided with the stones played so far, navigable and with its
+// labels true, and the same settings play it on to the end.
+class StoppedComputerGameTest : public GameFlowTest, public ::testing::WithParamInterface<int> {
+protected:
+    static Settings computers() {
+        Settings settings{PlayerKind::computerA, PlayerKind::computerB};
+        settings.depthA = settings.depthB = 1;
+        return settings;
+    }
+};
+
+TEST_P(StoppedComputerGameTest, StopsBetweenTwoMovesAndLeavesAGameToGoOnWith) {
+    const int stopBefore = GetParam();
+    view.stopAtQuestion = stopBefore;
+    const GameResult resultBefore = s.gameResult;
+    game.applySettings(computers());  // black's centre stone on the board: white moves first
+
+    ASSERT_EQ(s.stepNum(), stopBefore);
+    // Only a move can make the game a running one.
+    EXPECT_EQ(s.gameResult, stopBefore == 1 ? resultBefore : GameResult::running);
+    EXPECT_EQ(view.caption(Label::status), "Game stopped");
+    EXPECT_EQ(view.caption(Label::blackPlayer), "Computer A");
+    EXPECT_EQ(view.caption(Label::whitePlayer), "Computer B");
+    EXPECT_TRUE(view.isEnabled(Button::back));
+    EXPECT_FALSE(view.isEnabled(Button::forward));
+    EXPECT_FALSE(s.waitingForUser);
+    EXPECT_EQ(s.position, positionFromHistory(s));
+    // Each question comes before a move, none during one: one stone between two questions,
+    // and none after the last.
+    std::vector<int> stonesAfterQuestions;
+    for (const std::string& call : view.log) {
+        if (call == "stop?") {
+            stonesAfterQuestions.push_back(0);
+        } else if (call.starts_with("stone ") && !stonesAfterQuestions.empty()) {
+            ++stonesAfterQuestions.back();
+        }
+    }
+    std::vector<int> expected(stopBefore, 1);
+    expected.back() = 0;
+    EXPECT_EQ(stonesAfterQuestions, expected);
+
+    const auto played = s.history;
+    game.stepBack();
+    EXPECT_EQ(s.stepNum(), stopBefore - 1);
+    game.stepForward();
+    EXPECT_EQ(s.stepNum(), stopBefore);
+    EXPECT_EQ(s.history, played);
+    EXPECT_EQ(s.position, positionFromHistory(s));
+
+    game.applySettings(computers());
+    EXPECT_NE(s.gameResult, GameResult::running);
+    EXPECT_TRUE(std::equal(played.begin(), played.begin() + stopBefore + 1, s.history.begin()));
+    for (int i = 1; i <= s.stepNum(); ++i) EXPECT_EQ(s.history[i].colour, sideToMove(i));
+    EXPECT_EQ(s.position, positionFromHistory(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, StoppedComputerGameTest, ::testing::Values(1, 2, 7));
 
 TEST_F(GameFlowTest, SuggestionSwitchMarksComputerAsChoiceForTheUser) {
     const MoveChoice expected = computerAChoice(2);

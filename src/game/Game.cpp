@@ -173,17 +173,20 @@ void Game::computerGame() {
     auto& s = state_;
     s.movesAhead = 0;
     view_.setEnabled(Button::forward, false);
-    const bool blackFirst = sideToMove(s.stepNum() + 1) == black;
-    const PlayerKind first = blackFirst ? s.blackSide : s.whiteSide;
-    const PlayerKind second = blackFirst ? s.whiteSide : s.blackSide;
+    bool blackToMove = sideToMove(s.stepNum() + 1) == black;
+    bool stopped = false;
     do {
-        s.gameResult = computerMove(first);
-        if (s.gameResult != GameResult::running) break;
-        s.gameResult = computerMove(second);
+        // The user may stop the game between two moves: it stays undecided, as it stands.
+        stopped = view_.stopRequested();
+        if (stopped) break;
+        s.gameResult = computerMove(blackToMove ? s.blackSide : s.whiteSide);
+        blackToMove = !blackToMove;
     } while (s.gameResult == GameResult::running);
 
     // A draw keeps the text that the last computer move wrote.
-    if (s.gameResult == GameResult::whiteWon) {
+    if (stopped) {
+        view_.setCaption(Label::status, "Game stopped");
+    } else if (s.gameResult == GameResult::whiteWon) {
         view_.setCaption(Label::status, playsForA(s.whiteSide) ? "GameOver! A (white) Win!"
                                                                : "GameOver! B (white) Win!");
     } else if (s.gameResult == GameResult::blackWon) {

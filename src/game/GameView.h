@@ -55,6 +55,11 @@ public:
 
     virtual MessageAnswer showMessage(std::string_view text, MessageButtons buttons,
                                       MessageTitle title) = 0;
+
+    // Asked before every move of a game between the computers: whether the user wants the
+    // game stopped there. A window takes its user's input meanwhile; a view without a user
+    // never stops a game.
+    virtual bool stopRequested() { return false; }
 };
 
 // A view that shows nothing and answers every message with OK: for headless games.

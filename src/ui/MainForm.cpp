@@ -180,6 +180,7 @@ void MainForm::openSettings() {
     if (!chosen) return;
     repaint();  // the board under the closed dialog shows before a computer starts thinking
     game_.applySettings(*chosen);
+    view_.endComputerGame();
 }
 
 void MainForm::showAbout() {

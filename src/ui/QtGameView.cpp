@@ -1,10 +1,12 @@
 #include "ui/QtGameView.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "ui/BoardPicture.h"
+#include "ui/ComputerGameStop.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
 
@@ -16,6 +18,10 @@ QString toQString(std::string_view text) {
 }
 
 }  // namespace
+
+QtGameView::QtGameView(MainForm& form) : form_(form) {}
+
+QtGameView::~QtGameView() = default;
 
 void QtGameView::setCaption(Label label, std::string_view text) {
     QWidget* shown = nullptr;
@@ -70,6 +76,22 @@ void QtGameView::refresh() {
 MessageAnswer QtGameView::showMessage(std::string_view text, MessageButtons buttons,
                                       MessageTitle title) {
     return showMessageBox(&form_, toQString(text), buttons, title);
+}
+
+bool QtGameView::stopRequested() {
+    if (!live_) return false;
+    if (!stopBox_) {
+        stopBox_ = std::make_unique<ComputerGameStop>(&form_);
+        stopBox_->start();
+    }
+    QCoreApplication::processEvents();
+    return stopBox_->stopRequested();
+}
+
+void QtGameView::endComputerGame() {
+    if (!stopBox_) return;
+    QCoreApplication::processEvents();  // still blocked by the box, the window drops it
+    stopBox_.reset();
 }
 
 }  // namespace tarnwick

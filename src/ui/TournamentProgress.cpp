@@ -1,6 +1,5 @@
 #include "ui/TournamentProgress.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -22,35 +21,25 @@ QString clockText(qint64 seconds) {
 }  // namespace
 
 TournamentProgress::TournamentProgress(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : StopDialog(parent, "Tournament", "Cancel") {
     setObjectName("tournamentProgress");
-    setWindowTitle("Tournament");
-    setWindowModality(Qt::ApplicationModal);
     games_ = new QLabel("Starting...", this);
     times_ = new QLabel(this);
     bar_ = new QProgressBar(this);
-    cancel_ = new QPushButton("Cancel", this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(games_);
     layout->addWidget(bar_);
     layout->addWidget(times_);
-    layout->addWidget(cancel_, 0, Qt::AlignRight);
+    layout->addWidget(stopButton(), 0, Qt::AlignRight);
     setMinimumWidth(320);
-    connect(cancel_, &QPushButton::clicked, this, &TournamentProgress::reject);
-}
-
-void TournamentProgress::start() {
     clock_.start();
-    show();
-    QCoreApplication::processEvents();
 }
 
 void TournamentProgress::progressed(long long gamesDone, long long gamesTotal) {
     const qint64 elapsed = clock_.elapsed() / 1000;
     const qint64 left = gamesDone > 0 ? elapsed * (gamesTotal - gamesDone) / gamesDone : 0;
     games_->setText(QString("Game %1 of %2").arg(gamesDone).arg(gamesTotal) +
-                    (stopRequested_ ? stoppingNote : QString()));
+                    (stopRequested() ? stoppingNote : QString()));
     times_->setText(
         QString("Elapsed %1, remaining about %2").arg(clockText(elapsed), clockText(left)));
     // The bar counts in per mille, which fits an int for any number of games.
@@ -59,16 +48,8 @@ void TournamentProgress::progressed(long long gamesDone, long long gamesTotal) {
     QCoreApplication::processEvents();
 }
 
-void TournamentProgress::reject() {
-    if (stopRequested_) return;
-    stopRequested_ = true;
-    cancel_->setEnabled(false);
+void TournamentProgress::stopping() {
     games_->setText(games_->text() + stoppingNote);
-}
-
-void TournamentProgress::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    reject();
 }
 
 }  // namespace tarnwick

@@ -59,8 +59,11 @@ public:
     std::vector<Drawing> drawings;
     std::vector<Message> messages;
     std::deque<MessageAnswer> answers;  // the user's answers to the coming messages
+    // The user asks to stop a game between the computers at this question, counted from the
+    // start or from the last stop; 0 never.
+    int stopAtQuestion = 0;
     // Every call in order, as text: "caption status: Computer A is running", "stone 8 8 1",
-    // "enable back 0", "message error...", "refresh".
+    // "enable back 0", "message error...", "refresh", "stop?".
     std::vector<std::string> log;
 
     const std::string& caption(Label label) const { return captions.at(label); }
@@ -142,6 +145,15 @@ public:
         return answer;
     }
 
+    bool stopRequested() override {
+        log.push_back("stop?");
+        ++questions_;
+        if (questions_ != stopAtQuestion) return false;
+        stopAtQuestion = 0;
+        questions_ = 0;
+        return true;
+    }
+
     friend void PrintTo(const Drawing& d, std::ostream* out) {
         *out << "{" << static_cast<int>(d.what) << " " << d.x << " " << d.y << " " << d.colour
              << "}";
@@ -191,7 +203,8 @@ private:
     }
 
     std::array<std::array<CellPicture, boardSize + 1>, boardSize + 1> picture_{};
-    int fill_ = 0;  // 0 stands for the board's own colour
+    int fill_ = 0;       // 0 stands for the board's own colour
+    int questions_ = 0;  // stop questions since the start or the last stop
 };
 
 }  // namespace tarnwick::test

@@ -7,18 +7,23 @@
 #include "ui/BoardPicture.h"
 #include "ui/Twips.h"
 
+// Where the centre of a cell lies on the board picture, in the picture's pixels.
+inline QPoint cellPoint(const tarnwick::BoardPicture& picture, int x, int y) {
+    const tarnwick::PointTwips c = tarnwick::cellCenter(x, y);
+    return picture.contentsRect().topLeft() +
+           QPoint(static_cast<int>(c.x / tarnwick::twipsPerPixel),
+                  static_cast<int>(c.y / tarnwick::twipsPerPixel));
+}
+
 // What the board picture shows on the screen around the centre of a cell.
 class BoardPixels {
 public:
     explicit BoardPixels(tarnwick::BoardPicture& picture)
-        : shot_(picture.grab().toImage()), origin_(picture.contentsRect().topLeft()) {}
+        : shot_(picture.grab().toImage()), picture_(picture) {}
 
     // The colour dx pixels right of the cell's centre.
     QColor at(int x, int y, int dx = 0) const {
-        const tarnwick::PointTwips c = tarnwick::cellCenter(x, y);
-        const QPoint centre(static_cast<int>(c.x / tarnwick::twipsPerPixel),
-                            static_cast<int>(c.y / tarnwick::twipsPerPixel));
-        return shot_.pixelColor(origin_ + centre + QPoint(dx, 0));
+        return shot_.pixelColor(cellPoint(picture_, x, y) + QPoint(dx, 0));
     }
 
     // The lightness of the lightest and of the darkest pixel where the marker ring runs,
@@ -38,5 +43,5 @@ private:
     }
 
     QImage shot_;
-    QPoint origin_;
+    const tarnwick::BoardPicture& picture_;
 };

@@ -26,11 +26,7 @@ class MainFormTest : public QObject {
 
     void clickCell(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
         BoardPicture* board = form->boardPicture();
-        const PointTwips c = cellCenter(x, y);
-        const QPoint at =
-            board->contentsRect().topLeft() +
-            QPoint(static_cast<int>(c.x / twipsPerPixel), static_cast<int>(c.y / twipsPerPixel));
-        QTest::mouseClick(board, button, {}, at);
+        QTest::mouseClick(board, button, {}, cellPoint(*board, x, y));
     }
 
 private slots:
