@@ -7,7 +7,10 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 
 #include "ui/FolderFiles.h"
 #include "ui/PathTipModel.h"
@@ -23,6 +26,21 @@ QRect pixelRect(const QRect& twips) {
 // Each level of the narrow folder tree steps in by this much, leaving room for the names of
 // deep folders.
 constexpr int folderIndentation = 10;
+
+// Items no wider than the list, so that a long name is cut in its middle, keeping its ending,
+// rather than run out of sight.
+class FitToWidth : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
+            size.setWidth(std::min(size.width(), view->viewport()->width()));
+        }
+        return size;
+    }
+};
 
 }  // namespace
 
@@ -80,6 +98,7 @@ void FileDialog::buildFileList(const Layout& layout) {
     files_->setModel(folderFiles_);
     files_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     files_->setTextElideMode(Qt::ElideMiddle);
+    files_->setItemDelegate(new FitToWidth(files_));
     // A click and the arrow keys choose alike.
     connect(files_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { listSelectionChanged(selectedFile()); });
@@ -105,14 +124,16 @@ void FileDialog::buildFolderTree(const Layout& layout) {
     folders_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     folders_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
-    // The tree fills in the background; the current folder stays in sight while the folders
-    // above it come in, but a folder that the user opens elsewhere does not pull it back.
-    connect(folderModel_, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
-        const QString current = folderModel_->filePath(folders_->currentIndex());
-        if (current == path || current.startsWith(QDir(path).filePath(QString()))) {
-            keepCurrentFolderInSight();
-        }
-    });
+    // The tree fills in and sorts in the background. While folders come in above the current
+    // one, it is brought back into sight once the tree has laid them out; folders that the user
+    // opens elsewhere do not pull it back.
+    connect(folderModel_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent) { keepInSightWhenAbove(parent); });
+    connect(folderModel_, &QAbstractItemModel::layoutChanged, this,
+            [this](const QList<QPersistentModelIndex>& parents) {
+                if (parents.isEmpty()) keepInSightWhenAbove({});
+                for (const QPersistentModelIndex& parent : parents) keepInSightWhenAbove(parent);
+            });
     connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { showFolder(current); });
 }
@@ -126,6 +147,15 @@ void FileDialog::openFolder(const QString& path) {
     folders_->setCurrentIndex(index);
     keepCurrentFolderInSight();
     showFolder(index);
+}
+
+void FileDialog::keepInSightWhenAbove(const QModelIndex& changed) {
+    for (QModelIndex above = folders_->currentIndex(); above.isValid(); above = above.parent()) {
+        if (above.parent() == changed) {
+            QTimer::singleShot(0, this, &FileDialog::keepCurrentFolderInSight);
+            return;
+        }
+    }
 }
 
 void FileDialog::keepCurrentFolderInSight() {

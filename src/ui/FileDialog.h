@@ -59,6 +59,9 @@ private:
     void buildFileList(const Layout& layout);
     void buildFolderTree(const Layout& layout);
     void keepCurrentFolderInSight();
+    // Brings the current folder back into sight after the folders under changed moved, when
+    // changed is the current folder's parent or a folder above it (the invalid index for all).
+    void keepInSightWhenAbove(const QModelIndex& changed);
     void showFolder(const QModelIndex& index);
     void accepted();
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -236,11 +237,38 @@ private slots:
                  QDir(folder.path()).filePath("first.txt"));
     }
 
+    // A name longer than the list is wide is cut in its middle, keeping its ending, and shows
+    // whole as the tooltip.
+    void longFileNameIsCutInTheMiddle() {
+        const QString name = "suite position from the tournament of the last december.txt";
+        QVERIFY(QDir(folder.path()).mkpath("long"));
+        QFile file(folder.filePath("long/" + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        OpenFileDialog dialog;
+        dialog.openFolder(folder.filePath("long"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QModelIndex index = listed(dialog, name);
+        QListView* list = fileList(dialog);
+        QVERIFY(list->fontMetrics().horizontalAdvance(name) > list->viewport()->width());
+        QVERIFY(list->viewport()->rect().contains(list->visualRect(index)));
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+        QCOMPARE(index.data(Qt::ToolTipRole).toString(), file.fileName());
+    }
+
     // Several levels down, as a user's record folders lie, the current folder is in sight,
     // selected and opened, and the names of it and its neighbours show in full.
     void folderTreeShowsTheCurrentFolderReadably() {
         const QString games = folder.filePath("home/player/games/tarnwick");
         for (const char* run : {"run1", "run2"}) QVERIFY(QDir(games).mkpath(run));
+        // Folders that sort above it at every level push it down as they come in.
+        for (const char* above : {"", "home", "home/player", "home/player/games"}) {
+            for (int i = 0; i < 20; ++i) {
+                QVERIFY(
+                    QDir(folder.filePath(above)).mkpath(QString("aa%1").arg(i, 2, 10, QChar('0'))));
+            }
+        }
         QDir::setCurrent(games);
         SaveFileDialog dialog;
         QDir::setCurrent(folder.path());
@@ -248,7 +276,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
         QTreeView* tree = folderTree(dialog);
-        const QModelIndex current = tree->currentIndex();
+        const QPersistentModelIndex current = tree->currentIndex();
         QCOMPARE(QDir(current.data(QFileSystemModel::FilePathRole).toString()), QDir(games));
         QVERIFY(tree->selectionModel()->isSelected(current));
         QVERIFY(tree->isExpanded(current));
@@ -257,15 +285,34 @@ private slots:
         // The name of each shown folder, from its icon to the end of its text, lies within the
         // visible part of the tree, and its cell leaves room for all of it.
         const QFontMetrics metrics(tree->font());
+        const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
         const auto readable = [&](const QModelIndex& index) {
             const QRect cell = tree->visualRect(index);
-            const int needed =
-                tree->iconSize().width() + metrics.horizontalAdvance(index.data().toString()) + 8;
+            const int needed = icon + metrics.horizontalAdvance(index.data().toString()) + 8;
             const QRect name(cell.topLeft(), QSize(needed, cell.height()));
             return cell.width() >= needed && tree->viewport()->rect().contains(name);
         };
-        QVERIFY(QTest::qWaitFor(
-            [&] { return tree->model()->rowCount(current) == 2 && readable(current); }, 5000));
+        // Every level of the test's own folders has come in.
+        const auto loaded = [&] {
+            for (QModelIndex level = current; level.isValid(); level = level.parent()) {
+                const QString path = level.data(QFileSystemModel::FilePathRole).toString();
+                if (!QDir(path).absolutePath().startsWith(QDir(folder.path()).absolutePath())) {
+                    break;
+                }
+                const int folders = static_cast<int>(
+                    QDir(path).entryList(QDir::AllDirs | QDir::NoDotAndDotDot).size());
+                if (tree->model()->rowCount(level) != folders) return false;
+            }
+            return true;
+        };
+        QVERIFY(QTest::qWaitFor(loaded, 5000));
+        QTest::qWait(200);  // and has been sorted and laid out
+        QVERIFY(readable(current));
+        // Folders made meanwhile beside it, above it in the tree, do not push it out of sight.
+        for (int i = 20; i < 40; ++i) QVERIFY(QDir(games).mkpath(QString("../aa%1").arg(i)));
+        QVERIFY(QTest::qWaitFor(loaded, 5000));
+        QTest::qWait(200);
+        QVERIFY(readable(current));
         for (int row = 0; row < 2; ++row) {
             const QModelIndex run = tree->model()->index(row, 0, current);
             QVERIFY2(readable(run), qPrintable(run.data().toString()));
