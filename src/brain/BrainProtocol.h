@@ -68,7 +68,10 @@ private:
     struct Block {
         std::string unsupported;  // the name of a skipped command
         BoardInput board;
-        bool answered = false;  // by the refusal of an overlong line in it
+        // Whether an overlong line in it was refused already. It has no default member
+        // initializer, with which clang could not default-construct the optional below inside
+        // this class; emplace() value-initializes it to false.
+        bool answered;
     };
     Reply blockLine(std::string_view line);
     Reply blockDone(Block block);
