@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target warning-free and runs all tests, then builds
-# the tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them too.
+# the tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them too, then
+# builds everything with clang, runs the tests once more and fuzzes each reader of outside
+# input for a while (TARNWICK_FUZZ_SECONDS, 60 unless set; 0 builds the fuzzers only).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 jobs="$(nproc)"
+fuzz_seconds="${TARNWICK_FUZZ_SECONDS:-60}"
 export QT_QPA_PLATFORM=offscreen
 
 run_suite() {
@@ -14,9 +17,36 @@ run_suite() {
     (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
 }
 
+# Runs one fuzzer from its seed corpus; new inputs go to a scratch folder, not the tree. On a
+# crash the fuzzer's report, with the input that caused it, is shown.
+fuzz() {
+    local dir="$1" target="$2" corpus="$3" dict="$4" work
+    work="$(mktemp -d)"
+    mkdir "$work/corpus"
+    if ! (cd "$work" && "$dir/$target" -max_total_time="$fuzz_seconds" -timeout=10 \
+            -dict="$root/fuzz/$dict" corpus "$root/fuzz/corpus/$corpus" >log 2>&1); then
+        cat "$work/log"
+        echo "$target failed; the input is in $work"
+        return 1
+    fi
+    echo "$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$work/log")"
+    rm -rf "$work"
+}
+
 echo "== Release build and tests"
 run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=Release
 echo "== Sanitizer build (ASan, UBSan) and tests"
 # -O1 without debug information keeps the instrumented build quick on a small machine.
 run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
     -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_BENCH=OFF
+echo "== clang build and tests"
+run_suite "$root/build-clang" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+if ((fuzz_seconds > 0)); then
+    echo "== Fuzzing each reader for $fuzz_seconds seconds"
+    fuzz "$root/build-clang" RecordFuzz record fields.dict &
+    fuzz "$root/build-clang" SuiteListFuzz suite fields.dict &
+    fuzz "$root/build-clang" BrainFuzz brain brain.dict &
+    failed=0
+    for _ in 1 2 3; do wait -n || failed=1; done
+    ((failed == 0))
+fi

@@ -1,0 +1,23 @@
+// Reads any text as a game record. A record that is read must be written and read back to the
+// same moves and user colour; one that is refused must say why in one short line.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <variant>
+
+#include "records/GameRecord.h"
+
+using namespace tarnwick;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const RecordReadResult read = parseRecord(text);
+    if (const auto* record = std::get_if<GameRecord>(&read)) {
+        const RecordReadResult again = parseRecord(formatRecord(*record));
+        const auto* same = std::get_if<GameRecord>(&again);
+        if (!same || *same != *record) std::abort();
+    } else if (std::get<RecordError>(read).message.empty()) {
+        std::abort();
+    }
+    return 0;
+}
