@@ -98,7 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"UnsuitableBoard", "move GRID", "not suitable"},
                       BadCase{"BadColour", "move COLOUR", "colour 3"},
                       BadCase{"AlreadyFive", "move FIVE", "five in a row"},
-                      BadCase{"UnknownCommand", "play RECORD", "play"}),
+                      BadCase{"UnknownCommand", "play RECORD", "unknown command \"play\""},
+                      BadCase{"ControlBytesAreEscaped",
+                              "move RECORD --player \"$(printf 'C\\033[2J\\r')\"",
+                              "unknown player \"C\\x1b[2J\\r\";"},
+                      BadCase{"ALongCommandIsCut", "$(printf '%0200d' 0)",
+                              "unknown command \"00000000000000000000000000000000\"...\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -106,6 +106,26 @@ INSTANTIATE_TEST_SUITE_P(
                    Kind::cellUsedTwice}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GameRecord, ABadNumberIsQuotedShortAndEscaped) {
+    const struct {
+        const char* name;
+        std::string field;
+        const char* quoted;
+    } cases[] = {
+        {"a huge field", std::string(1'000'000, '7'), "\"77777777777777777777777777777777\"..."},
+        {"binary bytes", "\x01\xff\x1b[2J", "\"\\x01\\xff\\x1b[2J\""},
+        {"other controls", "1\x7fOK\v", "\"1\\x7fOK\\x0b\""},
+    };
+    for (const auto& c : cases) {
+        const auto read = parseRecord(header + "x\r\n" + c.field + " \r\n");
+        ASSERT_TRUE(std::holds_alternative<RecordError>(read)) << c.name;
+        const std::string& message = std::get<RecordError>(read).message;
+        EXPECT_EQ(message, std::string("the move count is ") + c.quoted +
+                               ", which is not a whole number from -32768 to 32767")
+            << c.name;
+    }
+}
+
 TEST(GameRecord, UnsuitableBoardShowsTheGameMessage) {
     const auto read = parseRecord("Grid Size\r\n 19 \r\nPiece number\r\n 5 \r\n");
     EXPECT_EQ(std::get<RecordError>(read).message,

@@ -6,6 +6,7 @@
 #include "cli/Options.h"
 #include "cli/RecordedPosition.h"
 #include "players/Player.h"
+#include "records/Quoting.h"
 
 namespace tarnwick::cli {
 
@@ -29,7 +30,8 @@ void runMove(const MoveOptions& options) {
     }
     Search search(pos);
     const MoveChoice choice = chooseMove(search, pos, kind, options.depth);
-    if (!choice.found()) throw UsageError(options.record + ": no stone to play next to");
+    if (!choice.found())
+        throw UsageError(printableName(options.record) + ": no stone to play next to");
     std::cout << choice.x << ' ' << choice.y << ' ' << choice.score << '\n';
 }
 

@@ -2,13 +2,14 @@
 
 #include "cli/CliError.h"
 #include "players/Player.h"
+#include "records/Quoting.h"
 
 namespace tarnwick::cli {
 
 PlayerKind parsePlayer(const std::string& name, const std::string& option) {
     if (const auto kind = playerFromName(name)) return *kind;
-    throw UsageError(option + ": unknown player \"" + name +
-                     "\"; the players are A, B, A-knows-B and B-knows-A");
+    throw UsageError(option + ": unknown player " + quotedField(name) +
+                     "; the players are A, B, A-knows-B and B-knows-A");
 }
 
 CLI::Option* addPlayerOption(CLI::App& command, const std::string& name, std::string& player,

@@ -4,19 +4,21 @@
 
 #include "cli/CliError.h"
 #include "records/PlayablePosition.h"
+#include "records/Quoting.h"
 
 namespace tarnwick::cli {
 
 GameRecord loadRecord(const std::string& path) {
     auto result = readRecordFile(path);
     if (const auto* error = std::get_if<RecordError>(&result)) {
-        throw UsageError(path + ": " + error->message);
+        throw UsageError(printableName(path) + ": " + error->message);
     }
     return std::get<GameRecord>(std::move(result));
 }
 
 void placePlayable(const GameRecord& record, Position& pos, const std::string& path) {
-    if (const auto why = placeForPlay(record, pos)) throw UsageError(path + ": " + *why);
+    if (const auto why = placeForPlay(record, pos))
+        throw UsageError(printableName(path) + ": " + *why);
 }
 
 }  // namespace tarnwick::cli

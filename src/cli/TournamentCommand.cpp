@@ -14,6 +14,7 @@
 #include "cli/Commands.h"
 #include "cli/ProgressBar.h"
 #include "game/Game.h"
+#include "records/Quoting.h"
 #include "tournament/Pairings.h"
 #include "tournament/Tournament.h"
 
@@ -103,9 +104,11 @@ void playRun(const RunOptions& run, Run&& playOn) {
     const bool finished = playOn(game, options);
     progress.clear();
     if (!finished)
-        throw RunError("the run stopped early; the lines written stay in " + run.results);
+        throw RunError("the run stopped early; the lines written stay in " +
+                       printableName(run.results));
     if (interrupted.load()) {
-        throw RunError("interrupted; the counts and end lines are written to " + run.results);
+        throw RunError("interrupted; the counts and end lines are written to " +
+                       printableName(run.results));
     }
 }
 

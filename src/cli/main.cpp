@@ -5,6 +5,7 @@
 
 #include "cli/CliError.h"
 #include "cli/Commands.h"
+#include "records/Quoting.h"
 
 int main(int argc, char** argv) {
     using namespace tarnwick::cli;
@@ -26,8 +27,8 @@ int main(int argc, char** argv) {
         return false;
     };
     if (argc > 1 && argv[1][0] != '-' && !isCommand(argv[1])) {
-        std::cerr << "tarnwick-cli: unknown command \"" << argv[1]
-                  << "\"\nRun with --help for usage.\n";
+        std::cerr << "tarnwick-cli: unknown command " << tarnwick::quotedField(argv[1])
+                  << "\nRun with --help for usage.\n";
         return 2;
     }
     try {
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForAllHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "tarnwick-cli: " << e.what() << "\nRun with --help for usage.\n";
+        // The parser's messages repeat the arguments they refuse.
+        std::cerr << "tarnwick-cli: " << tarnwick::printableName(e.what())
+                  << "\nRun with --help for usage.\n";
         return 2;
     } catch (const UsageError& e) {
         std::cerr << "tarnwick-cli: " << e.what() << '\n';

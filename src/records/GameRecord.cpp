@@ -5,6 +5,7 @@
 #include "records/FieldReader.h"
 #include "records/GameFile.h"
 #include "records/MoveList.h"
+#include "records/Quoting.h"
 #include "records/TextFile.h"
 
 namespace tarnwick {
@@ -37,7 +38,8 @@ public:
         const auto value = parseInteger16(*field);
         if (!value) {
             fail(RecordError::Kind::notANumber,
-                 what + " is \"" + *field + "\", which is not a whole number from -32768 to 32767");
+                 what + " is " + quotedField(*field) +
+                     ", which is not a whole number from -32768 to 32767");
         }
         return value;
     }
