@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "records/FieldReader.h"
+#include "records/Quoting.h"
 #include "tournament/SuiteList.h"
 
 using namespace tarnwick;
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FieldReader fields(text);
         const auto count = parseInteger16(fields.numberField().value_or(""));
         if (!count || paths->size() != static_cast<std::size_t>(std::max(*count, 0))) std::abort();
-    } else if (std::get<SuiteListError>(read).message.find('\n') != std::string::npos) {
+    } else if (holdsControlByte(std::get<SuiteListError>(read).message)) {
         std::abort();
     }
     return 0;
