@@ -1,7 +1,9 @@
-// Plays any byte stream to the brain as a manager's commands, a line at each line feed; the
-// first byte picks the player. What a manager relies on must hold: every reply is one line,
-// and every move is on a cell of the board that now holds the brain's stone, with no stone
-// lost or placed twice.
+// Plays any byte stream to the brain as a manager's commands, cut into lines as the brain's
+// input is, in two reads; the first byte picks the player and the second where the first read
+// ends. What a manager relies on must hold: every reply is one line of printable ASCII, and
+// every move is on a cell of the board that now holds the brain's stone, with no stone lost or
+// placed twice.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 
 #include "board/Rules.h"
 #include "brain/BrainProtocol.h"
+#include "brain/LineSplitter.h"
 
 using namespace tarnwick;
 
@@ -29,6 +32,10 @@ int stonesOn(const Position& pos) {
     return stones;
 }
 
+bool printable(const std::string& reply) {
+    return std::all_of(reply.begin(), reply.end(), [](char ch) { return ch >= ' ' && ch <= '~'; });
+}
+
 void checkMove(const std::string& reply, const Position& pos) {
     int x = -1, y = -1;
     char rest = 0;
@@ -37,21 +44,30 @@ void checkMove(const std::string& reply, const Position& pos) {
     if (pos.stone(x + 1, y + 1) != sideToMove(pos.stepNum)) std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    brain::BrainProtocol brain({kinds[data[0] % 4], fuzzDepth});
-    std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    while (!input.empty() && !brain.ended()) {
-        const std::size_t end = input.find('\n');
-        const std::string_view line = input.substr(0, end);
-        input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
-        for (const std::string& reply : brain.handle(line)) {
-            if (reply.find('\n') != std::string::npos) std::abort();
+// Hands the lines to the brain until END; false once it has ended.
+bool play(brain::BrainProtocol& brain, const std::vector<brain::InputLine>& lines) {
+    for (const brain::InputLine& line : lines) {
+        if (brain.ended()) return false;
+        const auto replies = line.overlong ? brain.refuseOverlongLine() : brain.handle(line.text);
+        for (const std::string& reply : replies) {
+            if (!printable(reply)) std::abort();
             checkMove(reply, brain.position());
         }
         if (stonesOn(brain.position()) != brain.position().stepNum) std::abort();
     }
+    return !brain.ended();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    brain::BrainProtocol brain({kinds[data[0] % 4], fuzzDepth});
+    const std::string_view input(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const std::size_t firstRead = input.size() * data[1] / 255;
+    brain::LineSplitter splitter;
+    if (!play(brain, splitter.feed(input.substr(0, firstRead)))) return 0;
+    if (!play(brain, splitter.feed(input.substr(firstRead)))) return 0;
+    if (const auto last = splitter.finish()) play(brain, {*last});
     return 0;
 }
