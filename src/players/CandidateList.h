@@ -36,6 +36,12 @@ public:
     bool empty() const { return size_ == 0; }
     // The i-th candidate in scan order.
     const Candidate& inScanOrder(int i) const { return cells_[i]; }
+    // The place of cell in scan order, -1 when it is no candidate.
+    int scanIndexOf(Cell cell) const {
+        for (int i = 0; i < size_; ++i)
+            if (cells_[i].x == cell.x && cells_[i].y == cell.y) return i;
+        return -1;
+    }
     // The i-th candidate in the order of trying.
     const Candidate& tried(int i) const { return cells_[order_[i]]; }
 

@@ -22,6 +22,7 @@ bool isTerminal(const PatternSummary& summary, Score e, int step, int depth) {
 MoveChoice Search::choose(PlayerKind kind, int depth, KnowerSides knower) {
     assert(depth >= 0);
     stopped_ = false;
+    killers_ = {};
     const int step = pos_.stepNum;
     [[maybe_unused]] const bool knowerToMove = step % 2 == 0 ? knower.black : knower.white;
     switch (kind) {
@@ -111,13 +112,14 @@ Score Search::alphaBeta(int step, int depth, Bound alpha, Bound beta) {
     const Score threshold = thresholdFor(side);
     CandidateList list(pos_);
     if (depth == 1) return bestLeaf<Value>(list, summary, side, step, threshold, beta);
-    orderByLeafValue<Value>(list, summary, side, step);
-    return thresholdValue(list, threshold, alpha, beta, [&](const Candidate& c, Bound a, Bound b) {
+    const auto order = [&] { orderByLeafValue<Value>(list, summary, side, step); };
+    const auto child = [&](const Candidate& c, Bound a, Bound b) {
         pos_.addStone(c.x, c.y, side);
         const Score v = -alphaBeta<Value, Partner>(step + 1, depth - 1, -b, -a);
         pos_.removeStone(c.x, c.y, side);
         return v;
-    });
+    };
+    return thresholdValue(list, step, threshold, alpha, beta, order, child);
 }
 
 // The knower's own value where it is to move, from the knower's side.
@@ -133,13 +135,14 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
     const Score threshold = thresholdFor(knower);
     CandidateList list(pos_);
     if (depth == 1) return bestLeaf<Own>(list, summary, knower, step, threshold, beta);
-    orderByLeafValue<Own>(list, summary, knower, step);
-    return thresholdValue(list, threshold, alpha, beta, [&](const Candidate& c, Bound a, Bound b) {
+    const auto order = [&] { orderByLeafValue<Own>(list, summary, knower, step); };
+    const auto child = [&](const Candidate& c, Bound a, Bound b) {
         pos_.addStone(c.x, c.y, knower);
         const Score v = opponentNode<Own, Model>(step + 1, depth - 1, a, b);
         pos_.removeStone(c.x, c.y, knower);
         return v;
-    });
+    };
+    return thresholdValue(list, step, threshold, alpha, beta, order, child);
 }
 
 // The knower's own value where the opponent is to move, from the knower's side: the value of
@@ -188,34 +191,48 @@ Cell Search::predictedReply(int step, int depth, const PatternSummary& summary) 
 }
 
 // A node's value within the window (alpha, beta), for the side to move: the first child in
-// scan order that reaches the threshold, else the best child. Children are tried in the list's
-// order. A child's window never rises above threshold - 1 at its lower end, so that its answer
-// always tells whether it reaches the threshold. Once one does, the node's value is known to be
-// at least the threshold, and the untried children before it in scan order are asked in turn.
-// Outside the window the result is a bound: at most alpha, or at least beta.
-template <typename ChildValue>
-Score Search::thresholdValue(const CandidateList& list, Score threshold, Bound alpha, Bound beta,
-                             ChildValue&& child) {
+// scan order that reaches the threshold, else the best child. The child that settled a node of
+// the same step last is tried first, then the others in the order that order() gives. A child's
+// window never rises above threshold - 1 at its lower end, so that its answer always tells
+// whether it reaches the threshold. Once one does, the node's value is known to be at least the
+// threshold, and the untried children before it in scan order are asked in turn. Outside the
+// window the result is a bound: at most alpha, or at least beta.
+template <typename OrderChildren, typename ChildValue>
+Score Search::thresholdValue(CandidateList& list, int step, Score threshold, Bound alpha,
+                             Bound beta, OrderChildren&& order, ChildValue&& child) {
     std::array<bool, maxStones> tried{};
     Score best = -scoreLimit;
-    for (int i = 0; i < list.size(); ++i) {
-        const Candidate& c = list.tried(i);
+    Score result = 0;
+    // Whether child c settles the node's value, which then is in result.
+    const auto settles = [&](const Candidate& c) {
         const Bound lower = std::min<Bound>(std::max<Bound>(alpha, best), threshold - 1);
         const Score v = child(c, lower, beta);
-        if (stopped_) return 0;
-        if (v >= threshold) {
-            if (beta <= threshold) return threshold;  // whichever child decides, it fails high
-            for (int j = 0; j < c.scan; ++j) {
-                if (tried[j]) continue;
-                const Score earlier = child(list.inScanOrder(j), threshold - 1, beta);
-                if (stopped_) return 0;
-                if (earlier >= threshold) return earlier;
-            }
-            return v;
-        }
-        if (v >= beta) return v;
-        best = std::max(best, v);
         tried[c.scan] = true;
+        if (stopped_) {
+            result = 0;
+            return true;
+        }
+        if (v < threshold && v < beta) {
+            best = std::max(best, v);
+            return false;
+        }
+        killers_[step] = {c.x, c.y};
+        result = v;
+        if (v < threshold) return true;                          // v >= beta
+        if (beta <= threshold) return result = threshold, true;  // it fails high, whoever decides
+        for (int j = 0; j < c.scan; ++j) {
+            if (tried[j]) continue;
+            const Score earlier = child(list.inScanOrder(j), threshold - 1, beta);
+            if (stopped_ || earlier >= threshold) return result = stopped_ ? 0 : earlier, true;
+        }
+        return true;
+    };
+    const int killer = list.scanIndexOf(killers_[step]);
+    if (killer >= 0 && settles(list.inScanOrder(killer))) return result;
+    order();
+    for (int i = 0; i < list.size(); ++i) {
+        const Candidate& c = list.tried(i);
+        if (!tried[c.scan] && settles(c)) return result;
     }
     return best;
 }
@@ -254,16 +271,29 @@ Search::Choice Search::bestChild(const CandidateList& list, Score threshold, Tie
 }
 
 // A node one ply above the leaves: its children are scored without placing their stones, in
-// scan order, so the first to reach the threshold is found without asking again.
+// scan order, so the first to reach the threshold is found without asking again. The leaf that
+// cut off a node of the same step last is scored first: where it cuts off again, no scan is
+// needed.
 template <Evaluation Value>
 Score Search::bestLeaf(const CandidateList& list, const PatternSummary& summary, int side, int step,
                        Score threshold, Bound beta) {
+    const auto value = [&](const Candidate& c) {
+        ++nodes;
+        return side * Value(summaryAfter(pos_, summary, c.x, c.y, side), step + 1, 0);
+    };
+    if (const int killer = list.scanIndexOf(killers_[step]); killer >= 0) {
+        const Score v = value(list.inScanOrder(killer));
+        if (v >= beta && v < threshold) return v;
+        if (v >= threshold && beta <= threshold) return threshold;
+    }
     Score best = -scoreLimit;
     for (int i = 0; i < list.size(); ++i) {
         const Candidate& c = list.inScanOrder(i);
-        ++nodes;
-        const Score v = side * Value(summaryAfter(pos_, summary, c.x, c.y, side), step + 1, 0);
-        if (v >= threshold || v >= beta) return v;
+        const Score v = value(c);
+        if (v >= threshold || v >= beta) {
+            killers_[step] = {c.x, c.y};
+            return v;
+        }
         best = std::max(best, v);
     }
     return best;

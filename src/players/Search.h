@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 
@@ -72,9 +73,9 @@ private:
     template <Evaluation Own, Evaluation Model>
     Cell predictedReply(int step, int depth, const PatternSummary& summary);
 
-    template <typename ChildValue>
-    Score thresholdValue(const CandidateList& list, Score threshold, Bound alpha, Bound beta,
-                         ChildValue&& child);
+    template <typename OrderChildren, typename ChildValue>
+    Score thresholdValue(CandidateList& list, int step, Score threshold, Bound alpha, Bound beta,
+                         OrderChildren&& order, ChildValue&& child);
     template <typename ChildValue>
     Choice bestChild(const CandidateList& list, Score threshold, Ties ties, ChildValue&& child);
     template <Evaluation Value>
@@ -92,6 +93,8 @@ private:
     }
 
     Position& pos_;
+    // By step: the cell that last settled a node with that many stones.
+    std::array<Cell, maxStones + 1> killers_{};
     const std::atomic<bool>* stop_ = nullptr;
     bool stopped_ = false;
 };
