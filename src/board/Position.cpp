@@ -6,11 +6,6 @@ namespace tarnwick {
 
 namespace {
 
-// A window's code grows by 6 for a black stone and by 1 for a white one.
-inline int codeStep(int c) {
-    return c == black ? 6 : 1;
-}
-
 // A stone of colour c enters a window holding own stones of c and opp of the other colour.
 inline void countStone(PatternTable& patterns, int own, int opp, int c) {
     if (opp == 0) {
@@ -42,7 +37,7 @@ void Position::addStone(int x, int y, int c) {
         auto& count = windowCount_[w];
         countStone(patternCount_, count[c + 1], count[1 - c], c);
         ++count[c + 1];
-        windowCode_[w] = static_cast<std::uint8_t>(windowCode_[w] + codeStep(c));
+        windowCode_[w] = static_cast<std::uint8_t>(windowCode_[w] + Position::codeStep(c));
     }
     addNeighbours(x, y, 1);
     verifyWindowsThrough(x, y);
@@ -57,7 +52,7 @@ void Position::removeStone(int x, int y, int c) {
         auto& count = windowCount_[w];
         uncountStone(patternCount_, count[c + 1], count[1 - c], c);
         --count[c + 1];
-        windowCode_[w] = static_cast<std::uint8_t>(windowCode_[w] - codeStep(c));
+        windowCode_[w] = static_cast<std::uint8_t>(windowCode_[w] - Position::codeStep(c));
     }
     addNeighbours(x, y, -1);
     verifyWindowsThrough(x, y);

@@ -36,6 +36,8 @@ public:
     int windowStones(int w, int c) const { return windowCount_[w][c + 1]; }
     // Window w's black count x 6 + white count, in one byte for the search's leaves.
     std::uint8_t windowCode(int w) const { return windowCode_[w]; }
+    // What a stone of colour c adds to the code of each window through it.
+    static constexpr int codeStep(int c) { return c == black ? 6 : 1; }
     // Windows of five that hold exactly n stones of colour c and none of the other colour.
     int patterns(int n, int c) const { return patternCount_[n][c + 1]; }
     const PatternTable& patternTable() const { return patternCount_; }

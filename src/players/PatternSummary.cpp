@@ -52,13 +52,64 @@ ShareChanges buildShareChanges() {
 
 const ShareChanges shareChanges = buildShareChanges();
 
+void addChange(PatternSummary& s, const PatternSummary& change) {
+    s.baseA += change.baseA;
+    s.baseB += change.baseB;
+    s.fours += change.fours;
+    s.fives += change.fives;
+}
+
+// The family of windows that two cells share, if any: on one line, at most four cells apart.
+// Windows are numbered by family: rows 1..165, columns 166..330, the falling diagonals
+// 331..451 and the rising ones 452..572.
+struct Family {
+    int first = 1;
+    int last = 0;  // empty
+};
+
+Family sharedFamily(Cell a, Cell b) {
+    const int dx = a.x - b.x, dy = a.y - b.y;
+    if (dx < -4 || dx > 4 || dy < -4 || dy > 4) return {};
+    if (dy == 0) return {1, 165};
+    if (dx == 0) return {166, 330};
+    if (dx == dy) return {331, 451};
+    if (dx == -dy) return {452, 572};
+    return {};
+}
+
+bool windowHolds(int w, Cell cell) {
+    for (const Cell c : windowCells(w))
+        if (c == cell) return true;
+    return false;
+}
+
 }  // namespace
+
+const PatternSummary& shareChange(int c, int code) {
+    return shareChanges[c == black ? 1 : 0][code];
+}
 
 PatternSummary summarize(const PatternTable& patterns) {
     PatternSummary s;
     for (int n = 1; n <= 5; ++n) {
         addPatterns(s, n, black, patterns[n][black + 1]);
         addPatterns(s, n, white, patterns[n][white + 1]);
+    }
+    return s;
+}
+
+PatternSummary summaryAfterPair(const Position& pos, const PatternSummary& summary, Cell placed,
+                                int placedColour, Cell cell, int c) {
+    PatternSummary s = summary;
+    const auto& byColour = shareChanges[c == black ? 1 : 0];
+    const auto& list = pos.windows()[cell.x][cell.y];
+    const Family shared = sharedFamily(placed, cell);
+    for (int k = 1; k <= list[0]; ++k) {
+        const int w = list[k];
+        int code = pos.windowCode(w);
+        if (w >= shared.first && w <= shared.last && windowHolds(w, placed))
+            code += Position::codeStep(placedColour);
+        addChange(s, byColour[code]);
     }
     return s;
 }
@@ -70,11 +121,7 @@ PatternSummary summaryAfter(const Position& pos, const PatternSummary& summary, 
     const auto& list = pos.windows()[x][y];
     const int n = list[0];
     for (int k = 1; k <= n; ++k) {
-        const PatternSummary& change = byColour[pos.windowCode(list[k])];
-        s.baseA += change.baseA;
-        s.baseB += change.baseB;
-        s.fours += change.fours;
-        s.fives += change.fives;
+        addChange(s, byColour[pos.windowCode(list[k])]);
     }
     return s;
 }

@@ -25,10 +25,20 @@ struct alignas(16) PatternSummary {
 
 PatternSummary summarize(const PatternTable& patterns);
 
+// What a stone of colour c changes in the summary through one window whose code (black count
+// x 6 + white count) is `code` before the stone.
+const PatternSummary& shareChange(int c, int code);
+
 // The summary of pos (given as `summary`) with a stone of colour c on the empty cell (x, y),
 // from the windows through the cell alone and without placing the stone: what a leaf of the
 // search needs.
 PatternSummary summaryAfter(const Position& pos, const PatternSummary& summary, int x, int y,
                             int c);
+
+// The same for a stone of colour c on the empty cell `cell` of the position that pos becomes
+// with one more stone, of colour placedColour on the empty cell `placed`; summary is the summary
+// of that position. Neither stone is placed.
+PatternSummary summaryAfterPair(const Position& pos, const PatternSummary& summary, Cell placed,
+                                int placedColour, Cell cell, int c);
 
 }  // namespace tarnwick

@@ -1,6 +1,5 @@
 #include "players/Search.h"
 
-#include <array>
 #include <cassert>
 #include <cstdlib>
 
@@ -15,6 +14,31 @@ bool isTerminal(const PatternSummary& summary, Score e, int step, int depth) {
     if (depth == 0 || step == maxStones) return true;
     if (std::abs(e) < infScore) return false;
     return Partner == Value || std::abs(Partner(summary, step, depth)) >= infScore;
+}
+
+// The threshold of a node whose side to move has the given number of fours.
+Score thresholdWith(int fours) {
+    return fours > 0 ? infScore : winScore;
+}
+
+int foursOf(const PatternSummary& summary, int side) {
+    return side == black ? summary.blackFours() : summary.whiteFours();
+}
+
+PatternSummary plus(PatternSummary s, const PatternSummary& change) {
+    s.baseA += change.baseA;
+    s.baseB += change.baseB;
+    s.fours += change.fours;
+    s.fives += change.fives;
+    return s;
+}
+
+int cellIndex(Cell c) {
+    return c.x * 16 + c.y;
+}
+
+bool adjacent(Cell a, Cell b) {
+    return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
 }
 
 }  // namespace
@@ -42,6 +66,9 @@ MoveChoice Search::choose(PlayerKind kind, int depth, KnowerSides knower) {
     return {};
 }
 
+// ---------------------------------------------------------------------------------------------
+// The roots.
+
 // The root keeps the last of equal moves.
 template <Evaluation Value>
 MoveChoice Search::plainRoot(int step, int depth) {
@@ -52,11 +79,10 @@ MoveChoice Search::plainRoot(int step, int depth) {
     const int side = sideToMove(step + 1);
     CandidateList list(pos_);
     if (depth > 1) orderByLeafValue<Value>(list, summary, side, step);
+    LeafParent parent{step, side, summary, list, false};
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
-        if (depth == 1) {
-            ++nodes;
-            return side * Value(summaryAfter(pos_, summary, c.x, c.y, side), step + 1, 0);
-        }
+        if (depth == 1) return leafValue<Value>(summary, {c.x, c.y}, side, step + 1);
+        if (depth == 2) return leafChildValue<Value, Value>(parent, c, alpha);
         pos_.addStone(c.x, c.y, side);
         const Score v = -alphaBeta<Value, Value>(step + 1, depth - 1, -beta, -alpha);
         pos_.removeStone(c.x, c.y, side);
@@ -83,11 +109,10 @@ MoveChoice Search::knowingRoot(int step, int depth) {
     if (list.empty()) return {0, 0, knower * -scoreLimit, knower * -scoreLimit};
     const Score model = knower * alphaBeta<Model, Own>(step, depth, -unbounded, unbounded);
     if (depth > 1) orderByLeafValue<Own>(list, summary, knower, step);
+    LeafParent parent{step, knower, summary, list, false};
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
-        if (depth == 1) {
-            ++nodes;
-            return knower * Own(summaryAfter(pos_, summary, c.x, c.y, knower), step + 1, 0);
-        }
+        if (depth == 1) return leafValue<Own>(summary, {c.x, c.y}, knower, step + 1);
+        if (depth == 2) return predictedLeafValue<Own, Model>(parent, c);
         pos_.addStone(c.x, c.y, knower);
         const Score v = opponentNode<Own, Model>(step + 1, depth - 1, alpha, beta);
         pos_.removeStone(c.x, c.y, knower);
@@ -98,6 +123,9 @@ MoveChoice Search::knowingRoot(int step, int depth) {
     const Candidate& chosen = list.inScanOrder(choice.scan);
     return {chosen.x, chosen.y, knower * choice.value, model};
 }
+
+// ---------------------------------------------------------------------------------------------
+// Inner nodes.
 
 // The value of the node for its side to move, by Value; a knowing player's model tree stops
 // only where both evaluations see a five (Partner is the other evaluation).
@@ -112,8 +140,10 @@ Score Search::alphaBeta(int step, int depth, Bound alpha, Bound beta) {
     const Score threshold = thresholdFor(side);
     CandidateList list(pos_);
     if (depth == 1) return bestLeaf<Value>(list, summary, side, step, threshold, beta);
+    LeafParent parent{step, side, summary, list, false};
     const auto order = [&] { orderByLeafValue<Value>(list, summary, side, step); };
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
+        if (depth == 2) return leafChildValue<Value, Partner>(parent, c, a);
         pos_.addStone(c.x, c.y, side);
         const Score v = -alphaBeta<Value, Partner>(step + 1, depth - 1, -b, -a);
         pos_.removeStone(c.x, c.y, side);
@@ -135,8 +165,10 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
     const Score threshold = thresholdFor(knower);
     CandidateList list(pos_);
     if (depth == 1) return bestLeaf<Own>(list, summary, knower, step, threshold, beta);
+    LeafParent parent{step, knower, summary, list, false};
     const auto order = [&] { orderByLeafValue<Own>(list, summary, knower, step); };
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
+        if (depth == 2) return predictedLeafValue<Own, Model>(parent, c);
         pos_.addStone(c.x, c.y, knower);
         const Score v = opponentNode<Own, Model>(step + 1, depth - 1, a, b);
         pos_.removeStone(c.x, c.y, knower);
@@ -145,10 +177,12 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
     return thresholdValue(list, step, threshold, alpha, beta, order, child);
 }
 
-// The knower's own value where the opponent is to move, from the knower's side: the value of
-// the predicted reply, so the window passes through unchanged.
+// The knower's own value where the opponent is to move, two or more plies above the leaves,
+// from the knower's side: the value of the predicted reply, so the window passes through
+// unchanged.
 template <Evaluation Own, Evaluation Model>
 Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta) {
+    assert(depth >= 2);
     if (stopRequested()) return 0;
     ++nodes;
     const PatternSummary summary = summarize(pos_.patternTable());
@@ -158,27 +192,22 @@ Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta) {
         return -opponent * terminalValue(depth, eOwn);
     const Cell reply = predictedReply<Own, Model>(step, depth, summary);
     if (stopped_) return 0;
-    if (depth == 1)
-        return -opponent *
-               Own(summaryAfter(pos_, summary, reply.x, reply.y, opponent), step + 1, 0);
     pos_.addStone(reply.x, reply.y, opponent);
     const Score v = knowerNode<Own, Model>(step + 1, depth - 1, alpha, beta);
     pos_.removeStone(reply.x, reply.y, opponent);
     return v;
 }
 
-// The opponent's reply that the model predicts: the first in scan order with the best model
-// value.
+// The opponent's reply that the model predicts, two or more plies above the leaves: the first
+// in scan order with the best model value.
 template <Evaluation Own, Evaluation Model>
 Cell Search::predictedReply(int step, int depth, const PatternSummary& summary) {
     const int side = sideToMove(step + 1);
     CandidateList list(pos_);
-    if (depth > 1) orderByLeafValue<Model>(list, summary, side, step);
+    orderByLeafValue<Model>(list, summary, side, step);
+    LeafParent parent{step, side, summary, list, false};
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
-        if (depth == 1) {
-            ++nodes;
-            return side * Model(summaryAfter(pos_, summary, c.x, c.y, side), step + 1, 0);
-        }
+        if (depth == 2) return leafChildValue<Model, Own>(parent, c, alpha);
         pos_.addStone(c.x, c.y, side);
         const Score v = -alphaBeta<Model, Own>(step + 1, depth - 1, -beta, -alpha);
         pos_.removeStone(c.x, c.y, side);
@@ -189,6 +218,9 @@ Cell Search::predictedReply(int step, int depth, const PatternSummary& summary) 
     const Candidate& chosen = list.inScanOrder(choice.scan);
     return {chosen.x, chosen.y};
 }
+
+// ---------------------------------------------------------------------------------------------
+// The two rules of a node's value, with any order of trying.
 
 // A node's value within the window (alpha, beta), for the side to move: the first child in
 // scan order that reaches the threshold, else the best child. The child that settled a node of
@@ -270,26 +302,31 @@ Search::Choice Search::bestChild(const CandidateList& list, Score threshold, Tie
     return best;
 }
 
-// A node one ply above the leaves: its children are scored without placing their stones, in
-// scan order, so the first to reach the threshold is found without asking again. The leaf that
-// cut off a node of the same step last is scored first: where it cuts off again, no scan is
-// needed.
+// ---------------------------------------------------------------------------------------------
+// The last plies, scored without placing stones.
+
+template <Evaluation Value>
+Score Search::leafValue(const PatternSummary& summary, Cell cell, int side, int leafStep) {
+    ++nodes;
+    return side * Value(summaryAfter(pos_, summary, cell.x, cell.y, side), leafStep, 0);
+}
+
+// A node one ply above the leaves: its children are scored in scan order, so the first to
+// reach the threshold is found without asking again. The leaf that cut off a node of the same
+// step last is scored first: where it cuts off again, no scan is needed.
 template <Evaluation Value>
 Score Search::bestLeaf(const CandidateList& list, const PatternSummary& summary, int side, int step,
                        Score threshold, Bound beta) {
-    const auto value = [&](const Candidate& c) {
-        ++nodes;
-        return side * Value(summaryAfter(pos_, summary, c.x, c.y, side), step + 1, 0);
-    };
     if (const int killer = list.scanIndexOf(killers_[step]); killer >= 0) {
-        const Score v = value(list.inScanOrder(killer));
+        const Candidate& c = list.inScanOrder(killer);
+        const Score v = leafValue<Value>(summary, {c.x, c.y}, side, step + 1);
         if (v >= beta && v < threshold) return v;
         if (v >= threshold && beta <= threshold) return threshold;
     }
     Score best = -scoreLimit;
     for (int i = 0; i < list.size(); ++i) {
         const Candidate& c = list.inScanOrder(i);
-        const Score v = value(c);
+        const Score v = leafValue<Value>(summary, {c.x, c.y}, side, step + 1);
         if (v >= threshold || v >= beta) {
             killers_[step] = {c.x, c.y};
             return v;
@@ -297,6 +334,146 @@ Score Search::bestLeaf(const CandidateList& list, const PatternSummary& summary,
         best = std::max(best, v);
     }
     return best;
+}
+
+// A child one ply above the leaves, of a node two plies above them, from the parent's side:
+// bestLeaf's value for the position with the child's stone, found without placing it.
+template <Evaluation Value, Evaluation Partner>
+Score Search::leafChildValue(LeafParent& parent, const Candidate& move, Bound alpha) {
+    const int childStep = parent.step + 1;
+    const int side = parent.side;
+    const Cell moved{move.x, move.y};
+    const PatternSummary after = summaryAfter(pos_, parent.summary, move.x, move.y, side);
+    ++nodes;
+    const Score e = Value(after, childStep, 1);
+    if (isTerminal<Value, Partner>(after, e, childStep, 1)) return side * terminalValue(1, e);
+    const int reply = -side;
+    const Score threshold = thresholdWith(foursOf(after, reply));
+    const Bound beta = -alpha;  // the child's window ends there
+    const auto value = [&](const PatternSummary& leaf) {
+        ++nodes;
+        return reply * Value(leaf, childStep + 1, 0);
+    };
+    const Cell killer = killers_[childStep];
+    if (isCandidateAfter(killer, moved)) {
+        const Score v = value(summaryAfterPair(pos_, after, moved, side, killer, reply));
+        if (v >= beta && v < threshold) return -v;
+        if (v >= threshold && beta <= threshold) return -threshold;
+    }
+    Score best = -scoreLimit;
+    forEachLeafBelow(parent, moved, after, [&](Cell cell, const PatternSummary& leaf) {
+        const Score v = value(leaf);
+        if (v >= threshold || v >= beta) {
+            killers_[childStep] = cell;
+            best = v;
+            return false;
+        }
+        best = std::max(best, v);
+        return true;
+    });
+    return -best;
+}
+
+// The knower's own value of an opponent's node one ply above the leaves, of a knower's node
+// two plies above them: the own value of the leaf that the model predicts, found without
+// placing the child's stone.
+template <Evaluation Own, Evaluation Model>
+Score Search::predictedLeafValue(LeafParent& parent, const Candidate& move) {
+    const int childStep = parent.step + 1;
+    const int knower = parent.side;
+    const PatternSummary after = summaryAfter(pos_, parent.summary, move.x, move.y, knower);
+    ++nodes;
+    const Score eOwn = Own(after, childStep, 1);
+    if (isTerminal<Own, Model>(after, eOwn, childStep, 1)) return knower * terminalValue(1, eOwn);
+    const int opponent = -knower;
+    const Score threshold = thresholdWith(foursOf(after, opponent));
+    Score bestModel = -scoreLimit;
+    PatternSummary predicted{};
+    forEachLeafBelow(parent, {move.x, move.y}, after, [&](Cell, const PatternSummary& leaf) {
+        ++nodes;
+        const Score v = opponent * Model(leaf, childStep + 1, 0);
+        if (v <= bestModel) return true;  // of equal replies the first is predicted
+        bestModel = v;
+        predicted = leaf;
+        return v < threshold;
+    });
+    return knower * Own(predicted, childStep + 1, 0);
+}
+
+// Calls visit(cell, summary) for the leaves below the parent's child `moved`, in scan order,
+// while it returns true: every candidate of the position with the child's stone, and the
+// summary with a stone of the replying colour there. A leaf differs from the parent's own reply
+// on its cell by the child's stone alone, in the windows that hold both: the table of the
+// parent's replies, filled the first time it is needed, and the child's changes to it serve.
+template <typename Visit>
+void Search::forEachLeafBelow(LeafParent& parent, Cell moved, const PatternSummary& after,
+                              Visit&& visit) {
+    const int reply = -parent.side;
+    if (!parent.repliesKnown) {
+        for (int i = 0; i < parent.list.size(); ++i) {
+            const Candidate& c = parent.list.inScanOrder(i);
+            replies_[cellIndex({c.x, c.y})] = summaryAfter(pos_, {}, c.x, c.y, reply);
+        }
+        parent.repliesKnown = true;
+    }
+    noteChangesBy(moved, parent.side, reply);
+    const auto leaf = [&](Cell cell, const PatternSummary& replyThere) {
+        const int i = cellIndex(cell);
+        const PatternSummary s = plus(after, replyThere);
+        return changedBy_[i] == changeStamp_ ? plus(s, changes_[i]) : s;
+    };
+    // The child's stone makes candidates of its empty neighbours that had no stone beside them.
+    std::array<Cell, 8> fresh;
+    int freshCount = 0;
+    for (int x = moved.x - 1; x <= moved.x + 1; ++x)
+        for (int y = moved.y - 1; y <= moved.y + 1; ++y)
+            if (onBoard(x, y) && pos_.stone(x, y) == 0 && pos_.neighbours(x, y) == 0)
+                fresh[freshCount++] = {x, y};
+    const auto visitFresh = [&](Cell cell) {
+        return visit(cell, leaf(cell, summaryAfter(pos_, {}, cell.x, cell.y, reply)));
+    };
+    int f = 0;
+    for (int i = 0; i < parent.list.size(); ++i) {
+        const Candidate& c = parent.list.inScanOrder(i);
+        const Cell cell{c.x, c.y};
+        for (; f < freshCount && cellIndex(fresh[f]) < cellIndex(cell); ++f)
+            if (!visitFresh(fresh[f])) return;
+        if (cell == moved) continue;
+        if (!visit(cell, leaf(cell, replies_[cellIndex(cell)]))) return;
+    }
+    for (; f < freshCount; ++f)
+        if (!visitFresh(fresh[f])) return;
+}
+
+// Notes, for every empty cell sharing a window with `moved`, what a stone of colour side there
+// changes in the summary of a stone of colour reply on that cell.
+void Search::noteChangesBy(Cell moved, int side, int reply) {
+    ++changeStamp_;
+    const auto& through = pos_.windows()[moved.x][moved.y];
+    for (int k = 1; k <= through[0]; ++k) {
+        const int w = through[k];
+        const int code = pos_.windowCode(w);
+        const PatternSummary& before = shareChange(reply, code);
+        const PatternSummary& after = shareChange(reply, code + Position::codeStep(side));
+        const PatternSummary change{after.baseA - before.baseA, after.baseB - before.baseB,
+                                    after.fours - before.fours, after.fives - before.fives};
+        for (const Cell cell : windowCells(w)) {
+            if (cell == moved || pos_.stone(cell.x, cell.y) != 0) continue;
+            const int i = cellIndex(cell);
+            if (changedBy_[i] != changeStamp_) {
+                changedBy_[i] = changeStamp_;
+                changes_[i] = change;
+            } else {
+                changes_[i] = plus(changes_[i], change);
+            }
+        }
+    }
+}
+
+// Whether cell is a candidate once the stone `moved` is placed.
+bool Search::isCandidateAfter(Cell cell, Cell moved) const {
+    if (cell.x == 0 || cell == moved || pos_.stone(cell.x, cell.y) != 0) return false;
+    return pos_.neighbours(cell.x, cell.y) > 0 || adjacent(cell, moved);
 }
 
 // Moves that score best at once are tried first: they make fives and fours, and block the

@@ -59,6 +59,17 @@ private:
         Score value = 0;
     };
 
+    // A node two plies above the leaves, whose children's leaves are scored without placing
+    // the children's stones. Only one is searched at a time: its table of replies is the
+    // search's replies_, filled when first needed.
+    struct LeafParent {
+        int step;
+        int side;
+        const PatternSummary& summary;
+        const CandidateList& list;
+        bool repliesKnown = false;
+    };
+
     template <Evaluation Value>
     MoveChoice plainRoot(int step, int depth);
     template <Evaluation Own, Evaluation Model>
@@ -78,9 +89,21 @@ private:
                          OrderChildren&& order, ChildValue&& child);
     template <typename ChildValue>
     Choice bestChild(const CandidateList& list, Score threshold, Ties ties, ChildValue&& child);
+
+    template <Evaluation Value>
+    Score leafValue(const PatternSummary& summary, Cell cell, int side, int leafStep);
     template <Evaluation Value>
     Score bestLeaf(const CandidateList& list, const PatternSummary& summary, int side, int step,
                    Score threshold, Bound beta);
+    template <Evaluation Value, Evaluation Partner>
+    Score leafChildValue(LeafParent& parent, const Candidate& move, Bound alpha);
+    template <Evaluation Own, Evaluation Model>
+    Score predictedLeafValue(LeafParent& parent, const Candidate& move);
+    template <typename Visit>
+    void forEachLeafBelow(LeafParent& parent, Cell moved, const PatternSummary& after,
+                          Visit&& visit);
+    void noteChangesBy(Cell moved, int side, int reply);
+    bool isCandidateAfter(Cell cell, Cell moved) const;
     template <Evaluation Value>
     void orderByLeafValue(CandidateList& list, const PatternSummary& summary, int side, int step);
 
@@ -95,6 +118,14 @@ private:
     Position& pos_;
     // By step: the cell that last settled a node with that many stones.
     std::array<Cell, maxStones + 1> killers_{};
+    // For the node two plies above the leaves: what a stone of the replying colour adds on each
+    // of its candidates, by x * 16 + y.
+    std::array<PatternSummary, 256> replies_{};
+    // What the stone of the child being scored changes in those replies, valid on the cells
+    // where changedBy_ holds changeStamp_.
+    std::array<PatternSummary, 256> changes_{};
+    std::array<std::uint32_t, 256> changedBy_{};
+    std::uint32_t changeStamp_ = 0;
     const std::atomic<bool>* stop_ = nullptr;
     bool stopped_ = false;
 };
