@@ -33,10 +33,6 @@ PatternSummary plus(PatternSummary s, const PatternSummary& change) {
     return s;
 }
 
-int cellIndex(Cell c) {
-    return c.x * 16 + c.y;
-}
-
 bool adjacent(Cell a, Cell b) {
     return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
 }
@@ -47,6 +43,7 @@ MoveChoice Search::choose(PlayerKind kind, int depth, KnowerSides knower) {
     assert(depth >= 0);
     stopped_ = false;
     killers_ = {};
+    replies_.reset(pos_);
     const int step = pos_.stepNum;
     [[maybe_unused]] const bool knowerToMove = step % 2 == 0 ? knower.black : knower.white;
     switch (kind) {
@@ -79,13 +76,13 @@ MoveChoice Search::plainRoot(int step, int depth) {
     const int side = sideToMove(step + 1);
     CandidateList list(pos_);
     if (depth > 1) orderByLeafValue<Value>(list, summary, side, step);
-    LeafParent parent{step, side, summary, list, false};
+    const LeafParent parent{step, side, summary, list};
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         if (depth == 1) return leafValue<Value>(summary, {c.x, c.y}, side, step + 1);
         if (depth == 2) return leafChildValue<Value, Value>(parent, c, alpha);
-        pos_.addStone(c.x, c.y, side);
+        place({c.x, c.y}, side);
         const Score v = -alphaBeta<Value, Value>(step + 1, depth - 1, -beta, -alpha);
-        pos_.removeStone(c.x, c.y, side);
+        lift({c.x, c.y}, side);
         return v;
     };
     const Choice choice = bestChild(list, thresholdFor(side), Ties::keepLast, child);
@@ -109,13 +106,13 @@ MoveChoice Search::knowingRoot(int step, int depth) {
     if (list.empty()) return {0, 0, knower * -scoreLimit, knower * -scoreLimit};
     const Score model = knower * alphaBeta<Model, Own>(step, depth, -unbounded, unbounded);
     if (depth > 1) orderByLeafValue<Own>(list, summary, knower, step);
-    LeafParent parent{step, knower, summary, list, false};
+    const LeafParent parent{step, knower, summary, list};
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         if (depth == 1) return leafValue<Own>(summary, {c.x, c.y}, knower, step + 1);
         if (depth == 2) return predictedLeafValue<Own, Model>(parent, c);
-        pos_.addStone(c.x, c.y, knower);
+        place({c.x, c.y}, knower);
         const Score v = opponentNode<Own, Model>(step + 1, depth - 1, alpha, beta);
-        pos_.removeStone(c.x, c.y, knower);
+        lift({c.x, c.y}, knower);
         return v;
     };
     const Choice choice = bestChild(list, thresholdFor(knower), Ties::keepFirst, child);
@@ -140,13 +137,13 @@ Score Search::alphaBeta(int step, int depth, Bound alpha, Bound beta) {
     const Score threshold = thresholdFor(side);
     CandidateList list(pos_);
     if (depth == 1) return bestLeaf<Value>(list, summary, side, step, threshold, beta);
-    LeafParent parent{step, side, summary, list, false};
+    const LeafParent parent{step, side, summary, list};
     const auto order = [&] { orderByLeafValue<Value>(list, summary, side, step); };
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
         if (depth == 2) return leafChildValue<Value, Partner>(parent, c, a);
-        pos_.addStone(c.x, c.y, side);
+        place({c.x, c.y}, side);
         const Score v = -alphaBeta<Value, Partner>(step + 1, depth - 1, -b, -a);
-        pos_.removeStone(c.x, c.y, side);
+        lift({c.x, c.y}, side);
         return v;
     };
     return thresholdValue(list, step, threshold, alpha, beta, order, child);
@@ -165,13 +162,13 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
     const Score threshold = thresholdFor(knower);
     CandidateList list(pos_);
     if (depth == 1) return bestLeaf<Own>(list, summary, knower, step, threshold, beta);
-    LeafParent parent{step, knower, summary, list, false};
+    const LeafParent parent{step, knower, summary, list};
     const auto order = [&] { orderByLeafValue<Own>(list, summary, knower, step); };
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
         if (depth == 2) return predictedLeafValue<Own, Model>(parent, c);
-        pos_.addStone(c.x, c.y, knower);
+        place({c.x, c.y}, knower);
         const Score v = opponentNode<Own, Model>(step + 1, depth - 1, a, b);
-        pos_.removeStone(c.x, c.y, knower);
+        lift({c.x, c.y}, knower);
         return v;
     };
     return thresholdValue(list, step, threshold, alpha, beta, order, child);
@@ -192,9 +189,9 @@ Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta) {
         return -opponent * terminalValue(depth, eOwn);
     const Cell reply = predictedReply<Own, Model>(step, depth, summary);
     if (stopped_) return 0;
-    pos_.addStone(reply.x, reply.y, opponent);
+    place({reply.x, reply.y}, opponent);
     const Score v = knowerNode<Own, Model>(step + 1, depth - 1, alpha, beta);
-    pos_.removeStone(reply.x, reply.y, opponent);
+    lift({reply.x, reply.y}, opponent);
     return v;
 }
 
@@ -205,12 +202,12 @@ Cell Search::predictedReply(int step, int depth, const PatternSummary& summary) 
     const int side = sideToMove(step + 1);
     CandidateList list(pos_);
     orderByLeafValue<Model>(list, summary, side, step);
-    LeafParent parent{step, side, summary, list, false};
+    const LeafParent parent{step, side, summary, list};
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         if (depth == 2) return leafChildValue<Model, Own>(parent, c, alpha);
-        pos_.addStone(c.x, c.y, side);
+        place({c.x, c.y}, side);
         const Score v = -alphaBeta<Model, Own>(step + 1, depth - 1, -beta, -alpha);
-        pos_.removeStone(c.x, c.y, side);
+        lift({c.x, c.y}, side);
         return v;
     };
     const Choice choice = bestChild(list, thresholdFor(side), Ties::keepFirst, child);
@@ -308,7 +305,7 @@ Search::Choice Search::bestChild(const CandidateList& list, Score threshold, Tie
 template <Evaluation Value>
 Score Search::leafValue(const PatternSummary& summary, Cell cell, int side, int leafStep) {
     ++nodes;
-    return side * Value(summaryAfter(pos_, summary, cell.x, cell.y, side), leafStep, 0);
+    return side * Value(plus(summary, replies_.change(side, cell)), leafStep, 0);
 }
 
 // A node one ply above the leaves: its children are scored in scan order, so the first to
@@ -339,11 +336,11 @@ Score Search::bestLeaf(const CandidateList& list, const PatternSummary& summary,
 // A child one ply above the leaves, of a node two plies above them, from the parent's side:
 // bestLeaf's value for the position with the child's stone, found without placing it.
 template <Evaluation Value, Evaluation Partner>
-Score Search::leafChildValue(LeafParent& parent, const Candidate& move, Bound alpha) {
+Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha) {
     const int childStep = parent.step + 1;
     const int side = parent.side;
     const Cell moved{move.x, move.y};
-    const PatternSummary after = summaryAfter(pos_, parent.summary, move.x, move.y, side);
+    const PatternSummary after = plus(parent.summary, replies_.change(side, moved));
     ++nodes;
     const Score e = Value(after, childStep, 1);
     if (isTerminal<Value, Partner>(after, e, childStep, 1)) return side * terminalValue(1, e);
@@ -356,7 +353,7 @@ Score Search::leafChildValue(LeafParent& parent, const Candidate& move, Bound al
     };
     const Cell killer = killers_[childStep];
     if (isCandidateAfter(killer, moved)) {
-        const Score v = value(summaryAfterPair(pos_, after, moved, side, killer, reply));
+        const Score v = value(plus(after, replies_.changeAfter(pos_, moved, side, reply, killer)));
         if (v >= beta && v < threshold) return -v;
         if (v >= threshold && beta <= threshold) return -threshold;
     }
@@ -378,10 +375,10 @@ Score Search::leafChildValue(LeafParent& parent, const Candidate& move, Bound al
 // two plies above them: the own value of the leaf that the model predicts, found without
 // placing the child's stone.
 template <Evaluation Own, Evaluation Model>
-Score Search::predictedLeafValue(LeafParent& parent, const Candidate& move) {
+Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move) {
     const int childStep = parent.step + 1;
     const int knower = parent.side;
-    const PatternSummary after = summaryAfter(pos_, parent.summary, move.x, move.y, knower);
+    const PatternSummary after = plus(parent.summary, replies_.change(knower, {move.x, move.y}));
     ++nodes;
     const Score eOwn = Own(after, childStep, 1);
     if (isTerminal<Own, Model>(after, eOwn, childStep, 1)) return knower * terminalValue(1, eOwn);
@@ -402,25 +399,17 @@ Score Search::predictedLeafValue(LeafParent& parent, const Candidate& move) {
 
 // Calls visit(cell, summary) for the leaves below the parent's child `moved`, in scan order,
 // while it returns true: every candidate of the position with the child's stone, and the
-// summary with a stone of the replying colour there. A leaf differs from the parent's own reply
-// on its cell by the child's stone alone, in the windows that hold both: the table of the
-// parent's replies, filled the first time it is needed, and the child's changes to it serve.
+// summary with a stone of the replying colour there. A leaf's change differs from the one in
+// the reply table by the child's stone alone, in the windows that hold both.
 template <typename Visit>
-void Search::forEachLeafBelow(LeafParent& parent, Cell moved, const PatternSummary& after,
+void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const PatternSummary& after,
                               Visit&& visit) {
     const int reply = -parent.side;
-    if (!parent.repliesKnown) {
-        for (int i = 0; i < parent.list.size(); ++i) {
-            const Candidate& c = parent.list.inScanOrder(i);
-            replies_[cellIndex({c.x, c.y})] = summaryAfter(pos_, {}, c.x, c.y, reply);
-        }
-        parent.repliesKnown = true;
-    }
     noteChangesBy(moved, parent.side, reply);
-    const auto leaf = [&](Cell cell, const PatternSummary& replyThere) {
-        const int i = cellIndex(cell);
-        const PatternSummary s = plus(after, replyThere);
-        return changedBy_[i] == changeStamp_ ? plus(s, changes_[i]) : s;
+    const auto visitLeaf = [&](Cell cell) {
+        const int i = ReplyTable::index(cell);
+        const PatternSummary s = plus(after, replies_.change(reply, cell));
+        return visit(cell, changedBy_[i] == changeStamp_ ? plus(s, changes_[i]) : s);
     };
     // The child's stone makes candidates of its empty neighbours that had no stone beside them.
     std::array<Cell, 8> fresh;
@@ -429,37 +418,29 @@ void Search::forEachLeafBelow(LeafParent& parent, Cell moved, const PatternSumma
         for (int y = moved.y - 1; y <= moved.y + 1; ++y)
             if (onBoard(x, y) && pos_.stone(x, y) == 0 && pos_.neighbours(x, y) == 0)
                 fresh[freshCount++] = {x, y};
-    const auto visitFresh = [&](Cell cell) {
-        return visit(cell, leaf(cell, summaryAfter(pos_, {}, cell.x, cell.y, reply)));
-    };
     int f = 0;
     for (int i = 0; i < parent.list.size(); ++i) {
         const Candidate& c = parent.list.inScanOrder(i);
         const Cell cell{c.x, c.y};
-        for (; f < freshCount && cellIndex(fresh[f]) < cellIndex(cell); ++f)
-            if (!visitFresh(fresh[f])) return;
-        if (cell == moved) continue;
-        if (!visit(cell, leaf(cell, replies_[cellIndex(cell)]))) return;
+        for (; f < freshCount && ReplyTable::index(fresh[f]) < ReplyTable::index(cell); ++f)
+            if (!visitLeaf(fresh[f])) return;
+        if (cell != moved && !visitLeaf(cell)) return;
     }
     for (; f < freshCount; ++f)
-        if (!visitFresh(fresh[f])) return;
+        if (!visitLeaf(fresh[f])) return;
 }
 
 // Notes, for every empty cell sharing a window with `moved`, what a stone of colour side there
-// changes in the summary of a stone of colour reply on that cell.
+// changes in the reply table's entry of colour reply.
 void Search::noteChangesBy(Cell moved, int side, int reply) {
     ++changeStamp_;
     const auto& through = pos_.windows()[moved.x][moved.y];
     for (int k = 1; k <= through[0]; ++k) {
         const int w = through[k];
-        const int code = pos_.windowCode(w);
-        const PatternSummary& before = shareChange(reply, code);
-        const PatternSummary& after = shareChange(reply, code + Position::codeStep(side));
-        const PatternSummary change{after.baseA - before.baseA, after.baseB - before.baseB,
-                                    after.fours - before.fours, after.fives - before.fives};
+        const PatternSummary& change = ReplyTable::windowShift(reply, side, pos_.windowCode(w));
         for (const Cell cell : windowCells(w)) {
             if (cell == moved || pos_.stone(cell.x, cell.y) != 0) continue;
-            const int i = cellIndex(cell);
+            const int i = ReplyTable::index(cell);
             if (changedBy_[i] != changeStamp_) {
                 changedBy_[i] = changeStamp_;
                 changes_[i] = change;
@@ -468,6 +449,16 @@ void Search::noteChangesBy(Cell moved, int side, int reply) {
             }
         }
     }
+}
+
+void Search::place(Cell cell, int c) {
+    pos_.addStone(cell.x, cell.y, c);
+    replies_.placed(pos_, cell, c);
+}
+
+void Search::lift(Cell cell, int c) {
+    pos_.removeStone(cell.x, cell.y, c);
+    replies_.lifted(pos_, cell, c);
 }
 
 // Whether cell is a candidate once the stone `moved` is placed.
@@ -482,7 +473,7 @@ template <Evaluation Value>
 void Search::orderByLeafValue(CandidateList& list, const PatternSummary& summary, int side,
                               int step) {
     list.orderBy([&](const Candidate& c) {
-        return side * Value(summaryAfter(pos_, summary, c.x, c.y, side), step + 1, 0);
+        return side * Value(plus(summary, replies_.change(side, {c.x, c.y})), step + 1, 0);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "players/MoveChoice.h"
 #include "players/PatternSummary.h"
 #include "players/PlayerKind.h"
+#include "players/ReplyTable.h"
 
 namespace tarnwick {
 
@@ -60,14 +61,12 @@ private:
     };
 
     // A node two plies above the leaves, whose children's leaves are scored without placing
-    // the children's stones. Only one is searched at a time: its table of replies is the
-    // search's replies_, filled when first needed.
+    // the children's stones.
     struct LeafParent {
         int step;
         int side;
         const PatternSummary& summary;
         const CandidateList& list;
-        bool repliesKnown = false;
     };
 
     template <Evaluation Value>
@@ -96,13 +95,15 @@ private:
     Score bestLeaf(const CandidateList& list, const PatternSummary& summary, int side, int step,
                    Score threshold, Bound beta);
     template <Evaluation Value, Evaluation Partner>
-    Score leafChildValue(LeafParent& parent, const Candidate& move, Bound alpha);
+    Score leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha);
     template <Evaluation Own, Evaluation Model>
-    Score predictedLeafValue(LeafParent& parent, const Candidate& move);
+    Score predictedLeafValue(const LeafParent& parent, const Candidate& move);
     template <typename Visit>
-    void forEachLeafBelow(LeafParent& parent, Cell moved, const PatternSummary& after,
+    void forEachLeafBelow(const LeafParent& parent, Cell moved, const PatternSummary& after,
                           Visit&& visit);
     void noteChangesBy(Cell moved, int side, int reply);
+    void place(Cell cell, int c);
+    void lift(Cell cell, int c);
     bool isCandidateAfter(Cell cell, Cell moved) const;
     template <Evaluation Value>
     void orderByLeafValue(CandidateList& list, const PatternSummary& summary, int side, int step);
@@ -118,11 +119,9 @@ private:
     Position& pos_;
     // By step: the cell that last settled a node with that many stones.
     std::array<Cell, maxStones + 1> killers_{};
-    // For the node two plies above the leaves: what a stone of the replying colour adds on each
-    // of its candidates, by x * 16 + y.
-    std::array<PatternSummary, 256> replies_{};
-    // What the stone of the child being scored changes in those replies, valid on the cells
-    // where changedBy_ holds changeStamp_.
+    ReplyTable replies_;
+    // What the stone of a child scored without placing it changes in the reply table, valid on
+    // the cells where changedBy_ holds changeStamp_.
     std::array<PatternSummary, 256> changes_{};
     std::array<std::uint32_t, 256> changedBy_{};
     std::uint32_t changeStamp_ = 0;
