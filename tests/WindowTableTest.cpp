@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -80,6 +81,17 @@ TEST(WindowTable, NamedWindowsHaveTheirCells) {
     EXPECT_EQ(cellsOf(462), (Cells{{{5, 1}, {4, 2}, {3, 3}, {2, 4}, {1, 5}}}));
     EXPECT_EQ(cellsOf(572), (Cells{{{5, 11}, {4, 12}, {3, 13}, {2, 14}, {1, 15}}}));
     EXPECT_EQ(cellsOf(330), (Cells{{{15, 11}, {15, 12}, {15, 13}, {15, 14}, {15, 15}}}));
+}
+
+TEST(WindowTable, EveryWindowsCellsListTheWindow) {
+    const CellWindowTable& table = cellWindows();
+    for (int w = 1; w <= windowTotal; ++w)
+        for (const Cell cell : windowCells(w)) {
+            const auto& list = table[cell.x][cell.y];
+            EXPECT_NE(std::find(list.begin() + 1, list.begin() + 1 + list[0], w),
+                      list.begin() + 1 + list[0])
+                << "window " << w << " at " << cell.x << "," << cell.y;
+        }
 }
 
 TEST(WindowTable, CountsPerCellAreSymmetric) {

@@ -34,20 +34,4 @@ const CellWindowTable& cellWindows() {
     return table;
 }
 
-const std::array<Cell, 5>& windowCells(int w) {
-    static const auto cells = [] {
-        std::array<std::array<Cell, 5>, windowTotal + 1> byWindow{};
-        std::array<int, windowTotal + 1> filled{};
-        const CellWindowTable& table = cellWindows();
-        for (int x = 1; x <= boardSize; ++x)
-            for (int y = 1; y <= boardSize; ++y)
-                for (int k = 1; k <= table[x][y][0]; ++k) {
-                    const int number = table[x][y][k];
-                    byWindow[number][filled[number]++] = {x, y};
-                }
-        return byWindow;
-    }();
-    return cells[w];
-}
-
 }  // namespace tarnwick

@@ -58,36 +58,52 @@ const PatternSummary& ReplyTable::windowShift(int c, int mover, int code) {
 }
 
 void ReplyTable::reset(const Position& pos) {
-    for (int c : {black, white})
-        for (int x = 1; x <= boardSize; ++x)
-            for (int y = 1; y <= boardSize; ++y) {
-                PatternSummary& entry = table_[c == black][index({x, y})];
-                entry = {};
-                const auto& through = pos.windows()[x][y];
-                for (int k = 1; k <= through[0]; ++k)
-                    entry += shareChange(c, pos.windowCode(through[k]));
-            }
+    for (int x = 1; x <= boardSize; ++x)
+        for (int y = 1; y <= boardSize; ++y)
+            if (pos.stone(x, y) == 0) recount(pos, {x, y});
 }
 
-void ReplyTable::update(const Position& pos, Cell cell, int c, int sign) {
+void ReplyTable::recount(const Position& pos, Cell cell) {
+    PatternSummary& toBlack = table_[1][index(cell)];
+    PatternSummary& toWhite = table_[0][index(cell)];
+    toBlack = toWhite = {};
+    const auto& through = pos.windows()[cell.x][cell.y];
+    for (int k = 1; k <= through[0]; ++k) {
+        const int code = pos.windowCode(through[k]);
+        toBlack += shareChange(black, code);
+        toWhite += shareChange(white, code);
+    }
+}
+
+void ReplyTable::placed(const Position& pos, Cell cell, int c) {
     const auto& through = pos.windows()[cell.x][cell.y];
     for (int k = 1; k <= through[0]; ++k) {
         const int w = through[k];
-        // The window's code without the stone.
-        const int code = pos.windowCode(w) - (sign > 0 ? Position::codeStep(c) : 0);
+        const int code = pos.windowCode(w) - Position::codeStep(c);  // before the stone
         const PatternSummary& toBlack = windowShift(black, c, code);
         const PatternSummary& toWhite = windowShift(white, c, code);
         for (const Cell other : windowCells(w)) {
-            const int i = index(other);
-            if (sign > 0) {
-                table_[1][i] += toBlack;
-                table_[0][i] += toWhite;
-            } else {
-                table_[1][i] -= toBlack;
-                table_[0][i] -= toWhite;
-            }
+            if (pos.stone(other.x, other.y) != 0) continue;
+            table_[1][index(other)] += toBlack;
+            table_[0][index(other)] += toWhite;
         }
     }
+}
+
+void ReplyTable::lifted(const Position& pos, Cell cell, int c) {
+    const auto& through = pos.windows()[cell.x][cell.y];
+    for (int k = 1; k <= through[0]; ++k) {
+        const int w = through[k];
+        const int code = pos.windowCode(w);
+        const PatternSummary& toBlack = windowShift(black, c, code);
+        const PatternSummary& toWhite = windowShift(white, c, code);
+        for (const Cell other : windowCells(w)) {
+            if (other == cell || pos.stone(other.x, other.y) != 0) continue;
+            table_[1][index(other)] -= toBlack;
+            table_[0][index(other)] -= toWhite;
+        }
+    }
+    recount(pos, cell);
 }
 
 PatternSummary ReplyTable::changeAfter(const Position& pos, Cell moved, int mover, int c,

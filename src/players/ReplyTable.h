@@ -7,18 +7,18 @@
 
 namespace tarnwick {
 
-// What a stone of either colour would change in a position's pattern summary, on every cell,
-// kept up to date stone by stone: a search scores a leaf, or orders its moves, with four
-// additions instead of a walk over the windows through the cell. The entry of a cell is the
-// sum of its windows' changes, so it is exact for the empty cells and kept, unused, for the
-// others, which makes every update the exact inverse of another.
+// What a stone of either colour would change in a position's pattern summary, on every empty
+// cell, kept up to date stone by stone: a search scores a leaf, or orders its moves, with four
+// additions instead of a walk over the windows through the cell. A stone changes the entries
+// of the empty cells that share a window with it; a cell's own entries are recounted when it
+// is emptied again.
 class ReplyTable {
 public:
     // Recounts every cell of pos.
     void reset(const Position& pos);
     // After pos.addStone(cell, c) and after pos.removeStone(cell, c).
-    void placed(const Position& pos, Cell cell, int c) { update(pos, cell, c, 1); }
-    void lifted(const Position& pos, Cell cell, int c) { update(pos, cell, c, -1); }
+    void placed(const Position& pos, Cell cell, int c);
+    void lifted(const Position& pos, Cell cell, int c);
 
     // What a stone of colour c on the empty cell changes in the summary.
     const PatternSummary& change(int c, Cell cell) const { return table_[c == black][index(cell)]; }
@@ -32,7 +32,7 @@ public:
     static int index(Cell cell) { return cell.x * 16 + cell.y; }
 
 private:
-    void update(const Position& pos, Cell cell, int c, int sign);
+    void recount(const Position& pos, Cell cell);
 
     std::array<std::array<PatternSummary, 256>, 2> table_{};
 };

@@ -104,21 +104,47 @@ MoveChoice Search::knowingRoot(int step, int depth) {
     const int knower = sideToMove(step + 1);
     CandidateList list(pos_);
     if (list.empty()) return {0, 0, knower * -scoreLimit, knower * -scoreLimit};
-    const Score model = knower * alphaBeta<Model, Own>(step, depth, -unbounded, unbounded);
     if (depth > 1) orderByLeafValue<Own>(list, summary, knower, step);
     const LeafParent parent{step, knower, summary, list};
+    // The children's model values, from the opponent's side, as their own values are searched.
+    std::array<Score, maxStones> models;
+    std::array<bool, maxStones> modelKnown{};
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
-        if (depth == 1) return leafValue<Own>(summary, {c.x, c.y}, knower, step + 1);
-        if (depth == 2) return predictedLeafValue<Own, Model>(parent, c);
+        modelKnown[c.scan] = true;
+        Score& model = models[c.scan];
+        if (depth == 1) {
+            const PatternSummary leaf = plus(summary, replies_.change(knower, {c.x, c.y}));
+            model = -knower * Model(leaf, step + 1, 0);
+            return leafValue<Own>(summary, {c.x, c.y}, knower, step + 1);
+        }
+        if (depth == 2) return predictedLeafValue<Own, Model>(parent, c, model);
         place({c.x, c.y}, knower);
-        const Score v = opponentNode<Own, Model>(step + 1, depth - 1, alpha, beta);
+        const Score v = opponentNode<Own, Model>(step + 1, depth - 1, alpha, beta, model);
         lift({c.x, c.y}, knower);
         return v;
     };
     const Choice choice = bestChild(list, thresholdFor(knower), Ties::keepFirst, child);
     if (choice.scan < 0) return {};  // stopped
     const Candidate& chosen = list.inScanOrder(choice.scan);
-    return {chosen.x, chosen.y, knower * choice.value, model};
+    return {chosen.x, chosen.y, knower * choice.value,
+            knower * rootModel<Own, Model>(step, depth, list, models, modelKnown)};
+}
+
+// The model value of the knower's root, from the knower's side: found from its children's
+// model values when the search of the own values met them all, else searched.
+template <Evaluation Own, Evaluation Model>
+Score Search::rootModel(int step, int depth, const CandidateList& list,
+                        const std::array<Score, maxStones>& models,
+                        const std::array<bool, maxStones>& known) {
+    const Score threshold = thresholdFor(sideToMove(step + 1));
+    Score best = -scoreLimit;
+    for (int i = 0; i < list.size(); ++i) {
+        if (!known[i]) return alphaBeta<Model, Own>(step, depth, -unbounded, unbounded);
+        const Score v = -models[i];
+        if (v >= threshold) return v;
+        best = std::max(best, v);
+    }
+    return best;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -165,9 +191,10 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
     const LeafParent parent{step, knower, summary, list};
     const auto order = [&] { orderByLeafValue<Own>(list, summary, knower, step); };
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
-        if (depth == 2) return predictedLeafValue<Own, Model>(parent, c);
-        place({c.x, c.y}, knower);
-        const Score v = opponentNode<Own, Model>(step + 1, depth - 1, a, b);
+        Score model = 0;  // not needed below the root
+        if (depth == 2) return predictedLeafValue<Own, Model>(parent, c, model);
+        place({c.x, c.y}, knower);  // not needed below the root
+        const Score v = opponentNode<Own, Model>(step + 1, depth - 1, a, b, model);
         lift({c.x, c.y}, knower);
         return v;
     };
@@ -178,42 +205,58 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
 // from the knower's side: the value of the predicted reply, so the window passes through
 // unchanged.
 template <Evaluation Own, Evaluation Model>
-Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta) {
+Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& model) {
     assert(depth >= 2);
     if (stopRequested()) return 0;
     ++nodes;
     const PatternSummary summary = summarize(pos_.patternTable());
     const Score eOwn = Own(summary, step, depth);
     const int opponent = sideToMove(step + 1);
-    if (isTerminal<Own, Model>(summary, eOwn, step, depth))
+    if (isTerminal<Own, Model>(summary, eOwn, step, depth)) {
+        model = opponent * terminalValue(depth, Model(summary, step, depth));
         return -opponent * terminalValue(depth, eOwn);
-    const Cell reply = predictedReply<Own, Model>(step, depth, summary);
+    }
+    CandidateList list(pos_);
+    const Prediction reply = predictedReply<Own, Model>(step, depth, summary, list);
     if (stopped_) return 0;
-    place({reply.x, reply.y}, opponent);
+    model = reply.model;
+    if (reply.own) return *reply.own;
+    const Candidate& chosen = list.inScanOrder(reply.scan);
+    if (depth == 2) {
+        // The knower's node below is scored without placing the reply.
+        const LeafParent parent{step, opponent, summary, list};
+        return -leafChildValue<Own, Model>(parent, chosen, -beta);
+    }
+    place({chosen.x, chosen.y}, opponent);
     const Score v = knowerNode<Own, Model>(step + 1, depth - 1, alpha, beta);
-    lift({reply.x, reply.y}, opponent);
+    lift({chosen.x, chosen.y}, opponent);
     return v;
 }
 
-// The opponent's reply that the model predicts, two or more plies above the leaves: the first
-// in scan order with the best model value.
+// The opponent's reply that the model predicts, two or more plies above the leaves, among the
+// node's candidates: the first in scan order with the best model value; with that value, and
+// the knower's own value below it when the search met it on the way.
 template <Evaluation Own, Evaluation Model>
-Cell Search::predictedReply(int step, int depth, const PatternSummary& summary) {
+Search::Prediction Search::predictedReply(int step, int depth, const PatternSummary& summary,
+                                          CandidateList& list) {
     const int side = sideToMove(step + 1);
-    CandidateList list(pos_);
     orderByLeafValue<Model>(list, summary, side, step);
     const LeafParent parent{step, side, summary, list};
+    int firstScan = -1;
+    std::optional<Score> firstOwn;
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
-        if (depth == 2) return leafChildValue<Model, Own>(parent, c, alpha);
+        if (depth == 2) {
+            if (firstScan >= 0) return leafChildValue<Model, Own>(parent, c, alpha);
+            firstScan = c.scan;
+            return firstReplyValue<Own, Model>(parent, c, firstOwn);
+        }
         place({c.x, c.y}, side);
         const Score v = -alphaBeta<Model, Own>(step + 1, depth - 1, -beta, -alpha);
         lift({c.x, c.y}, side);
         return v;
     };
     const Choice choice = bestChild(list, thresholdFor(side), Ties::keepFirst, child);
-    if (choice.scan < 0) return {};  // stopped
-    const Candidate& chosen = list.inScanOrder(choice.scan);
-    return {chosen.x, chosen.y};
+    return {choice.scan, choice.value, choice.scan == firstScan ? firstOwn : std::nullopt};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -371,18 +414,63 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
     return -best;
 }
 
+// The first reply that predictedReply tries two plies above the leaves, from the opponent's
+// side: its model value is needed exactly, so its leaves are scanned in full, and they give the
+// knower's own value below the reply on the way, which is needed when it is the predicted one.
+// own is left empty where the scan stopped before that value was settled.
+template <Evaluation Own, Evaluation Model>
+Score Search::firstReplyValue(const LeafParent& parent, const Candidate& move,
+                              std::optional<Score>& own) {
+    const int childStep = parent.step + 1;
+    const int side = parent.side;
+    const Cell moved{move.x, move.y};
+    const PatternSummary after = plus(parent.summary, replies_.change(side, moved));
+    ++nodes;
+    const int knower = -side;
+    const Score eModel = Model(after, childStep, 1);
+    if (isTerminal<Model, Own>(after, eModel, childStep, 1)) {
+        own = knower * terminalValue(1, Own(after, childStep, 1));
+        return side * terminalValue(1, eModel);
+    }
+    const Score threshold = thresholdWith(foursOf(after, knower));
+    Score bestModel = -scoreLimit, bestOwn = -scoreLimit;
+    bool ownSettled = false, modelStopped = false;
+    forEachLeafBelow(parent, moved, after, [&](Cell cell, const PatternSummary& leaf) {
+        ++nodes;
+        if (!ownSettled) {
+            const Score o = knower * Own(leaf, childStep + 1, 0);
+            ownSettled = o >= threshold;
+            bestOwn = ownSettled ? o : std::max(bestOwn, o);
+        }
+        const Score m = knower * Model(leaf, childStep + 1, 0);
+        if (m >= threshold) {
+            killers_[childStep] = cell;
+            bestModel = m;
+            modelStopped = true;
+            return false;
+        }
+        bestModel = std::max(bestModel, m);
+        return true;
+    });
+    if (ownSettled || !modelStopped) own = bestOwn;
+    return -bestModel;
+}
+
 // The knower's own value of an opponent's node one ply above the leaves, of a knower's node
 // two plies above them: the own value of the leaf that the model predicts, found without
 // placing the child's stone.
 template <Evaluation Own, Evaluation Model>
-Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move) {
+Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move, Score& model) {
     const int childStep = parent.step + 1;
     const int knower = parent.side;
     const PatternSummary after = plus(parent.summary, replies_.change(knower, {move.x, move.y}));
     ++nodes;
     const Score eOwn = Own(after, childStep, 1);
-    if (isTerminal<Own, Model>(after, eOwn, childStep, 1)) return knower * terminalValue(1, eOwn);
     const int opponent = -knower;
+    if (isTerminal<Own, Model>(after, eOwn, childStep, 1)) {
+        model = opponent * terminalValue(1, Model(after, childStep, 1));
+        return knower * terminalValue(1, eOwn);
+    }
     const Score threshold = thresholdWith(foursOf(after, opponent));
     Score bestModel = -scoreLimit;
     PatternSummary predicted{};
@@ -394,6 +482,7 @@ Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move
         predicted = leaf;
         return v < threshold;
     });
+    model = bestModel;
     return knower * Own(predicted, childStep + 1, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "board/Position.h"
 #include "players/CandidateList.h"
@@ -59,6 +60,11 @@ private:
         int scan = -1;  // the chosen child's place in scan order, -1 for none
         Score value = 0;
     };
+    struct Prediction {
+        int scan;                  // the predicted reply's place in scan order
+        Score model;               // its model value, from the opponent's side
+        std::optional<Score> own;  // the knower's own value below it, when already known
+    };
 
     // A node two plies above the leaves, whose children's leaves are scored without placing
     // the children's stones.
@@ -79,9 +85,14 @@ private:
     template <Evaluation Own, Evaluation Model>
     Score knowerNode(int step, int depth, Bound alpha, Bound beta);
     template <Evaluation Own, Evaluation Model>
-    Score opponentNode(int step, int depth, Bound alpha, Bound beta);
+    Score opponentNode(int step, int depth, Bound alpha, Bound beta, Score& model);
     template <Evaluation Own, Evaluation Model>
-    Cell predictedReply(int step, int depth, const PatternSummary& summary);
+    Prediction predictedReply(int step, int depth, const PatternSummary& summary,
+                              CandidateList& list);
+    template <Evaluation Own, Evaluation Model>
+    Score rootModel(int step, int depth, const CandidateList& list,
+                    const std::array<Score, maxStones>& models,
+                    const std::array<bool, maxStones>& known);
 
     template <typename OrderChildren, typename ChildValue>
     Score thresholdValue(CandidateList& list, int step, Score threshold, Bound alpha, Bound beta,
@@ -97,7 +108,10 @@ private:
     template <Evaluation Value, Evaluation Partner>
     Score leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha);
     template <Evaluation Own, Evaluation Model>
-    Score predictedLeafValue(const LeafParent& parent, const Candidate& move);
+    Score firstReplyValue(const LeafParent& parent, const Candidate& move,
+                          std::optional<Score>& own);
+    template <Evaluation Own, Evaluation Model>
+    Score predictedLeafValue(const LeafParent& parent, const Candidate& move, Score& model);
     template <typename Visit>
     void forEachLeafBelow(const LeafParent& parent, Cell moved, const PatternSummary& after,
                           Visit&& visit);
