@@ -94,6 +94,26 @@ TEST(WindowTable, EveryWindowsCellsListTheWindow) {
         }
 }
 
+TEST(WindowTable, SharedWindowsAreTheWindowsHoldingBothCells) {
+    for (int ax = 1; ax <= boardSize; ++ax)
+        for (int ay = 1; ay <= boardSize; ++ay)
+            for (int bx = 1; bx <= boardSize; ++bx)
+                for (int by = 1; by <= boardSize; ++by) {
+                    const Cell a{ax, ay}, b{bx, by};
+                    if (a == b) continue;
+                    std::vector<int> holdingBoth, shared;
+                    for (int w = 1; w <= windowTotal; ++w) {
+                        const auto& cells = windowCells(w);
+                        if (std::find(cells.begin(), cells.end(), a) != cells.end() &&
+                            std::find(cells.begin(), cells.end(), b) != cells.end())
+                            holdingBoth.push_back(w);
+                    }
+                    forEachSharedWindow(a, b, [&](int w) { shared.push_back(w); });
+                    std::sort(shared.begin(), shared.end());
+                    ASSERT_EQ(shared, holdingBoth) << ax << "," << ay << " and " << bx << "," << by;
+                }
+}
+
 TEST(WindowTable, CountsPerCellAreSymmetric) {
     int full = 0, corners = 0;
     for (int x = 1; x <= 15; ++x) {

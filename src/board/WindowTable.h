@@ -46,4 +46,34 @@ constexpr const std::array<Cell, 5>& windowCells(int w) {
     return detail::windowCellTable[w];
 }
 
+// Calls f(w) for every window w that holds both of two different cells: they lie on one line
+// at most four cells apart, and the windows of that line that reach over both hold them.
+template <typename F>
+constexpr void forEachSharedWindow(Cell a, Cell b, F&& f) {
+    const int dx = b.x - a.x, dy = b.y - a.y;
+    if (dx < -4 || dx > 4 || dy < -4 || dy > 4) return;
+    const auto lowest = [](int u, int v) { return u < v ? u : v; };
+    const auto highest = [](int u, int v) { return u > v ? u : v; };
+    // A window's first cell, counted along the line by the coordinate t that grows along it,
+    // lies from the later cell's t - 4 to the earlier cell's t, and within [low, high].
+    const auto starts = [&](int ta, int tb, int low, int high, auto&& number) {
+        for (int t = highest(highest(ta, tb) - 4, low); t <= lowest(lowest(ta, tb), high); ++t)
+            f(number(t));
+    };
+    if (dy == 0) {  // a row: windows 11 (y - 1) + x, x = 1..11
+        starts(a.x, b.x, 1, 11, [&](int x) { return 11 * (a.y - 1) + x; });
+    } else if (dx == 0) {  // a column: 165 + 11 (x - 1) + y
+        starts(a.y, b.y, 1, 11, [&](int y) { return 165 + 11 * (a.x - 1) + y; });
+    } else if (dx == dy) {  // falling to the right from (i, j): 330 + 11 (j - 1) + i
+        const int shift = a.y - a.x;
+        starts(a.x, b.x, highest(1, 1 - shift), lowest(11, 11 - shift),
+               [&](int i) { return 330 + 11 * (i + shift - 1) + i; });
+    } else if (dx == -dy) {  // falling to the left from (16 - i, j): 451 + 11 (j - 1) + i
+        const int sum = a.x + a.y;
+        // The first cell (sum - j, j) needs 5 <= sum - j <= 15.
+        starts(a.y, b.y, highest(1, sum - 15), lowest(11, sum - 5),
+               [&](int j) { return 451 + 11 * (j - 1) + 16 - (sum - j); });
+    }
+}
+
 }  // namespace tarnwick

@@ -14,8 +14,36 @@ namespace tarnwick {
 // score as a win to come. Computer A weighs windows of one to four stones, Computer B only
 // those of two and three.
 using Evaluation = Score (*)(const PatternSummary& summary, int stepNum, int depth);
-Score evaluateA(const PatternSummary& summary, int stepNum, int depth);
-Score evaluateB(const PatternSummary& summary, int stepNum, int depth);
+
+namespace detail {
+
+// The rules shared by both players on top of their own base sum s.
+inline Score decide(std::int64_t s, const PatternSummary& p, int stepNum, int depth) {
+    const bool blackToMove = stepNum % 2 == 0;
+    std::int64_t e = s;
+    if (p.whiteFives() > 0) {
+        e = s - std::int64_t{p.whiteFives()} * infScore - 5000 - 3125 * p.whiteFours();
+    } else if (p.blackFives() > 0) {
+        e = s + std::int64_t{p.blackFives()} * infScore + 5000 + 3125 * p.blackFours();
+    } else if (depth != 0) {
+        e = s;
+    } else if (blackToMove && p.blackFours() > 0) {
+        e = s + winScore + 5000 + 3125 * p.blackFours();
+    } else if (!blackToMove && p.whiteFours() > 0) {
+        e = s - winScore - 5000 - 3125 * p.whiteFours();
+    }
+    // Only a board crowded with fives, which no game reaches, could leave the 32-bit range.
+    return static_cast<Score>(std::clamp<std::int64_t>(e, -scoreLimit, scoreLimit));
+}
+
+}  // namespace detail
+
+inline Score evaluateA(const PatternSummary& summary, int stepNum, int depth) {
+    return detail::decide(summary.baseA, summary, stepNum, depth);
+}
+inline Score evaluateB(const PatternSummary& summary, int stepNum, int depth) {
+    return detail::decide(summary.baseB, summary, stepNum, depth);
+}
 
 // The value of a node where the search stops, with depth plies left: a five counts more the
 // nearer it is to the root.

@@ -25,14 +25,6 @@ int foursOf(const PatternSummary& summary, int side) {
     return side == black ? summary.blackFours() : summary.whiteFours();
 }
 
-PatternSummary plus(PatternSummary s, const PatternSummary& change) {
-    s.baseA += change.baseA;
-    s.baseB += change.baseB;
-    s.fours += change.fours;
-    s.fives += change.fives;
-    return s;
-}
-
 bool adjacent(Cell a, Cell b) {
     return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
 }
@@ -43,7 +35,7 @@ MoveChoice Search::choose(PlayerKind kind, int depth, KnowerSides knower) {
     assert(depth >= 0);
     stopped_ = false;
     killers_ = {};
-    replies_.reset(pos_);
+    replies_.reset(pos_, depth);
     const int step = pos_.stepNum;
     [[maybe_unused]] const bool knowerToMove = step % 2 == 0 ? knower.black : knower.white;
     switch (kind) {
@@ -113,7 +105,7 @@ MoveChoice Search::knowingRoot(int step, int depth) {
         modelKnown[c.scan] = true;
         Score& model = models[c.scan];
         if (depth == 1) {
-            const PatternSummary leaf = plus(summary, replies_.change(knower, {c.x, c.y}));
+            const PatternSummary leaf = summary + replies_.change(knower, {c.x, c.y});
             model = -knower * Model(leaf, step + 1, 0);
             return leafValue<Own>(summary, {c.x, c.y}, knower, step + 1);
         }
@@ -348,7 +340,7 @@ Search::Choice Search::bestChild(const CandidateList& list, Score threshold, Tie
 template <Evaluation Value>
 Score Search::leafValue(const PatternSummary& summary, Cell cell, int side, int leafStep) {
     ++nodes;
-    return side * Value(plus(summary, replies_.change(side, cell)), leafStep, 0);
+    return side * Value(summary + replies_.change(side, cell), leafStep, 0);
 }
 
 // A node one ply above the leaves: its children are scored in scan order, so the first to
@@ -383,7 +375,7 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
     const int childStep = parent.step + 1;
     const int side = parent.side;
     const Cell moved{move.x, move.y};
-    const PatternSummary after = plus(parent.summary, replies_.change(side, moved));
+    const PatternSummary after = parent.summary + replies_.change(side, moved);
     ++nodes;
     const Score e = Value(after, childStep, 1);
     if (isTerminal<Value, Partner>(after, e, childStep, 1)) return side * terminalValue(1, e);
@@ -396,7 +388,7 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
     };
     const Cell killer = killers_[childStep];
     if (isCandidateAfter(killer, moved)) {
-        const Score v = value(plus(after, replies_.changeAfter(pos_, moved, side, reply, killer)));
+        const Score v = value(after + replies_.changeAfter(pos_, moved, side, reply, killer));
         if (v >= beta && v < threshold) return -v;
         if (v >= threshold && beta <= threshold) return -threshold;
     }
@@ -424,7 +416,7 @@ Score Search::firstReplyValue(const LeafParent& parent, const Candidate& move,
     const int childStep = parent.step + 1;
     const int side = parent.side;
     const Cell moved{move.x, move.y};
-    const PatternSummary after = plus(parent.summary, replies_.change(side, moved));
+    const PatternSummary after = parent.summary + replies_.change(side, moved);
     ++nodes;
     const int knower = -side;
     const Score eModel = Model(after, childStep, 1);
@@ -463,7 +455,7 @@ template <Evaluation Own, Evaluation Model>
 Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move, Score& model) {
     const int childStep = parent.step + 1;
     const int knower = parent.side;
-    const PatternSummary after = plus(parent.summary, replies_.change(knower, {move.x, move.y}));
+    const PatternSummary after = parent.summary + replies_.change(knower, {move.x, move.y});
     ++nodes;
     const Score eOwn = Own(after, childStep, 1);
     const int opponent = -knower;
@@ -488,17 +480,13 @@ Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move
 
 // Calls visit(cell, summary) for the leaves below the parent's child `moved`, in scan order,
 // while it returns true: every candidate of the position with the child's stone, and the
-// summary with a stone of the replying colour there. A leaf's change differs from the one in
-// the reply table by the child's stone alone, in the windows that hold both.
+// summary with a stone of the replying colour there.
 template <typename Visit>
 void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const PatternSummary& after,
                               Visit&& visit) {
     const int reply = -parent.side;
-    noteChangesBy(moved, parent.side, reply);
     const auto visitLeaf = [&](Cell cell) {
-        const int i = ReplyTable::index(cell);
-        const PatternSummary s = plus(after, replies_.change(reply, cell));
-        return visit(cell, changedBy_[i] == changeStamp_ ? plus(s, changes_[i]) : s);
+        return visit(cell, after + replies_.changeAfter(pos_, moved, parent.side, reply, cell));
     };
     // The child's stone makes candidates of its empty neighbours that had no stone beside them.
     std::array<Cell, 8> fresh;
@@ -517,27 +505,6 @@ void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const Patter
     }
     for (; f < freshCount; ++f)
         if (!visitLeaf(fresh[f])) return;
-}
-
-// Notes, for every empty cell sharing a window with `moved`, what a stone of colour side there
-// changes in the reply table's entry of colour reply.
-void Search::noteChangesBy(Cell moved, int side, int reply) {
-    ++changeStamp_;
-    const auto& through = pos_.windows()[moved.x][moved.y];
-    for (int k = 1; k <= through[0]; ++k) {
-        const int w = through[k];
-        const PatternSummary& change = ReplyTable::windowShift(reply, side, pos_.windowCode(w));
-        for (const Cell cell : windowCells(w)) {
-            if (cell == moved || pos_.stone(cell.x, cell.y) != 0) continue;
-            const int i = ReplyTable::index(cell);
-            if (changedBy_[i] != changeStamp_) {
-                changedBy_[i] = changeStamp_;
-                changes_[i] = change;
-            } else {
-                changes_[i] = plus(changes_[i], change);
-            }
-        }
-    }
 }
 
 void Search::place(Cell cell, int c) {
@@ -562,7 +529,7 @@ template <Evaluation Value>
 void Search::orderByLeafValue(CandidateList& list, const PatternSummary& summary, int side,
                               int step) {
     list.orderBy([&](const Candidate& c) {
-        return side * Value(plus(summary, replies_.change(side, {c.x, c.y})), step + 1, 0);
+        return side * Value(summary + replies_.change(side, {c.x, c.y}), step + 1, 0);
     });
 }
 

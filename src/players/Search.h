@@ -115,7 +115,6 @@ private:
     template <typename Visit>
     void forEachLeafBelow(const LeafParent& parent, Cell moved, const PatternSummary& after,
                           Visit&& visit);
-    void noteChangesBy(Cell moved, int side, int reply);
     void place(Cell cell, int c);
     void lift(Cell cell, int c);
     bool isCandidateAfter(Cell cell, Cell moved) const;
@@ -134,11 +133,6 @@ private:
     // By step: the cell that last settled a node with that many stones.
     std::array<Cell, maxStones + 1> killers_{};
     ReplyTable replies_;
-    // What the stone of a child scored without placing it changes in the reply table, valid on
-    // the cells where changedBy_ holds changeStamp_.
-    std::array<PatternSummary, 256> changes_{};
-    std::array<std::uint32_t, 256> changedBy_{};
-    std::uint32_t changeStamp_ = 0;
     const std::atomic<bool>* stop_ = nullptr;
     bool stopped_ = false;
 };
