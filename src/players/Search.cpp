@@ -485,8 +485,11 @@ template <typename Visit>
 void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const PatternSummary& after,
                               Visit&& visit) {
     const int reply = -parent.side;
+    noteChangesBy(moved, parent.side, reply);
     const auto visitLeaf = [&](Cell cell) {
-        return visit(cell, after + replies_.changeAfter(pos_, moved, parent.side, reply, cell));
+        const int i = ReplyTable::index(cell);
+        const PatternSummary leaf = after + replies_.change(reply, cell);
+        return visit(cell, changedBy_[i] == changeStamp_ ? leaf + changes_[i] : leaf);
     };
     // The child's stone makes candidates of its empty neighbours that had no stone beside them.
     std::array<Cell, 8> fresh;
@@ -505,6 +508,27 @@ void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const Patter
     }
     for (; f < freshCount; ++f)
         if (!visitLeaf(fresh[f])) return;
+}
+
+// Notes, for every empty cell sharing a window with `moved`, what a stone of colour side there
+// changes in the reply table's entries of colour reply.
+void Search::noteChangesBy(Cell moved, int side, int reply) {
+    const std::uint32_t stamp = ++changeStamp_;
+    const auto& through = pos_.windows()[moved.x][moved.y];
+    for (int k = 1; k <= through[0]; ++k) {
+        const int w = through[k];
+        const PatternSummary& change = ReplyTable::windowShift(reply, side, pos_.windowCode(w));
+        for (const Cell cell : windowCells(w)) {
+            if (pos_.stone(cell.x, cell.y) != 0 || cell == moved) continue;
+            const int i = ReplyTable::index(cell);
+            if (changedBy_[i] == stamp) {
+                changes_[i] += change;
+            } else {
+                changedBy_[i] = stamp;
+                changes_[i] = change;
+            }
+        }
+    }
 }
 
 void Search::place(Cell cell, int c) {

@@ -117,6 +117,7 @@ private:
                           Visit&& visit);
     void place(Cell cell, int c);
     void lift(Cell cell, int c);
+    void noteChangesBy(Cell moved, int side, int reply);
     bool isCandidateAfter(Cell cell, Cell moved) const;
     template <Evaluation Value>
     void orderByLeafValue(CandidateList& list, const PatternSummary& summary, int side, int step);
@@ -133,6 +134,11 @@ private:
     // By step: the cell that last settled a node with that many stones.
     std::array<Cell, maxStones + 1> killers_{};
     ReplyTable replies_;
+    // What the stone of a child scored without placing it changes in the reply table, valid on
+    // the cells where changedBy_ holds changeStamp_.
+    std::array<PatternSummary, 256> changes_{};
+    std::array<std::uint32_t, 256> changedBy_{};
+    std::uint32_t changeStamp_ = 0;
     const std::atomic<bool>* stop_ = nullptr;
     bool stopped_ = false;
 };
