@@ -34,6 +34,7 @@ bool adjacent(Cell a, Cell b) {
 MoveChoice Search::choose(PlayerKind kind, int depth, KnowerSides knower) {
     assert(depth >= 0);
     stopped_ = false;
+    if (stopRequested()) return {};
     killers_ = {};
     replies_.reset(pos_, depth);
     const int step = pos_.stepNum;
