@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every target warning-free and runs all tests, then builds
-# the tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them too, then
-# builds everything with clang, runs the tests once more and fuzzes each reader of outside
-# input for a while (TARNWICK_FUZZ_SECONDS, 60 unless set; 0 builds the fuzzers only).
+# Installs what is missing and checks that every source is formatted; builds every target
+# warning-free and runs all tests; builds the tests again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs them too; runs the tests that start threads once more
+# under ThreadSanitizer; then builds everything with clang, runs the tests once more and fuzzes
+# each reader of outside input for a while (TARNWICK_FUZZ_SECONDS, 60 unless set; 0 builds the
+# fuzzers only).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -33,12 +35,33 @@ fuzz() {
     rm -rf "$work"
 }
 
+echo "== Format check"
+# Every source as clang-format writes it, so that no commit has to mend formatting alone.
+(cd "$root" && find src tests bench $(ls -d fuzz 2>/dev/null) \( -name '*.h' -o -name '*.cpp' \) \
+    -print0 | xargs -0 clang-format --dry-run -Werror)
+
 echo "== Release build and tests"
 run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=Release
 echo "== Sanitizer build (ASan, UBSan) and tests"
 # -O1 without debug information keeps the instrumented build quick on a small machine.
 run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
     -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_BENCH=OFF
+echo "== ThreadSanitizer build and the tests that start threads"
+# The tournaments on several threads, in process and through tarnwick-cli, and the brain, which
+# reads commands while it thinks.
+threaded='^(TournamentRandom|TournamentSuite|TournamentCli|GamesFileCli|ReportCli)\.'
+threaded+='|^(BrainCommandQueueTest|BrainDeepeningTest)\.|Brain[A-Za-z]*PipeTest\.'
+threads_dir="$root/build-threads"
+cmake -S "$root" -B "$threads_dir" -G Ninja -DTARNWICK_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DTARNWICK_SANITIZE_THREADS=ON -DTARNWICK_BUILD_UI=OFF \
+    -DTARNWICK_BUILD_BENCH=OFF
+cmake --build "$threads_dir" -j "$jobs"
+# Some kernels spread memory mappings wider than the sanitizer's layout allows; without address
+# randomisation it runs everywhere.
+fixed_layout=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then fixed_layout=(setarch "$(uname -m)" -R); fi
+(cd "$threads_dir" &&
+    "${fixed_layout[@]}" ctest --output-on-failure -j "$jobs" --timeout 600 -R "$threaded")
 echo "== clang build and tests"
 run_suite "$root/build-clang" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
 if ((fuzz_seconds > 0)); then
