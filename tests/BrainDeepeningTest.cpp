@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -38,39 +39,54 @@ bool sameChoice(const MoveChoice& a, const MoveChoice& b) {
 const PlayerKind kinds[] = {PlayerKind::computerA, PlayerKind::computerB, PlayerKind::aKnowsB,
                             PlayerKind::bKnowsA};
 
-// Without a limit the deepening ends with the fixed-depth player's own answer.
-TEST(BrainDeepeningTest, WithoutALimitPlaysTheFixedDepthMove) {
+// Given the time, deepening ends with the fixed-depth player's own answer, as the search at
+// that depth alone does without a deadline.
+TEST(BrainDeepeningTest, GivenTheTimePlaysTheFixedDepthMove) {
     for (const PlayerKind kind : kinds) {
         for (const int depth : {1, 2, 3}) {
-            std::atomic<bool> stop = false;
-            const Deepening found = deepen(place(middleGame), kind, depth, stop, std::nullopt);
-            EXPECT_EQ(found.depth, depth);
-            EXPECT_TRUE(sameChoice(found.choice, fixedDepthChoice(middleGame, kind, depth)))
-                << playerName(kind) << " at depth " << depth;
-            EXPECT_GT(found.nodes, 0u);
+            for (const bool withDeadline : {false, true}) {
+                std::atomic<bool> stop = false;
+                std::optional<Clock::time_point> deadline;
+                if (withDeadline) deadline = Clock::now() + std::chrono::hours{1};
+                const Deepening found = deepen(place(middleGame), kind, depth, stop, deadline);
+                EXPECT_EQ(found.depth, depth);
+                EXPECT_TRUE(sameChoice(found.choice, fixedDepthChoice(middleGame, kind, depth)))
+                    << playerName(kind) << " at depth " << depth;
+                EXPECT_GT(found.nodes, 0u);
+            }
         }
     }
 }
 
 // Cut short by the deadline or by a stop from another thread, the answer is the fixed-depth
-// player's answer at the deepest depth that ended, and it comes soon after the cut.
+// player's answer at the deepest depth that ended, and it comes soon after the cut. Without a
+// deadline only the deepest depth is searched, so a stop leaves depth 1.
 TEST(BrainDeepeningTest, CutShortPlaysTheMoveOfTheDeepestEndedDepth) {
+    struct Case {
+        std::optional<std::chrono::milliseconds> deadline;
+        bool stopFromAnotherThread;
+    };
     for (const PlayerKind kind : kinds) {
-        for (const bool byDeadline : {true, false}) {
+        for (const auto& [timeAllowed, stopFromAnotherThread] :
+             std::vector<Case>{{60ms, false}, {std::chrono::hours{1}, true}, {{}, true}}) {
             std::atomic<bool> stop = false;
             const auto start = Clock::now();
             std::jthread stopper;
-            if (!byDeadline) {
+            if (stopFromAnotherThread) {
                 stopper = std::jthread([&stop] {
                     std::this_thread::sleep_for(60ms);
                     stop = true;
                 });
             }
-            const auto deadline = byDeadline ? std::optional(start + 60ms) : std::nullopt;
+            std::optional<Clock::time_point> deadline;
+            if (timeAllowed) deadline = start + *timeAllowed;
             const Deepening found = deepen(place(spreadOut), kind, maxSearchDepth, stop, deadline);
             const auto took = Clock::now() - start;
             ASSERT_GE(found.depth, 1);
             EXPECT_LT(found.depth, maxSearchDepth);
+            if (!timeAllowed) {
+                EXPECT_EQ(found.depth, 1);
+            }
             EXPECT_LT(took, 10s) << playerName(kind);
             EXPECT_TRUE(sameChoice(found.choice, fixedDepthChoice(spreadOut, kind, found.depth)))
                 << playerName(kind) << " reached depth " << found.depth;

@@ -485,22 +485,31 @@ TEST(BrainPipeTest, EndDuringASearchExitsAtOnce) {
 }
 
 // A stop request while the brain thinks is answered at once with the move of the deepest
-// depth that ended, the command-line move at that depth.
+// depth that ended, the command-line move at that depth. Under a time limit (an hour, as an
+// analysis board gives) the brain deepens, and depth 2 takes milliseconds; without one it
+// searches the deepest depth alone, and depth 1 is the move to fall back on.
 TEST(BrainPipeTest, StopRequestAnswersWithTheDeepestEndedDepth) {
-    BrainProcess brain({"--depth", std::to_string(maxSearchDepth)});
-    ASSERT_EQ(brain.ask("START 15"), "OK");
-    sendBoard(brain, spreadOut);
-    std::this_thread::sleep_for(300ms);
-    const auto sent = Clock::now();
-    brain.send("YXSTOP");
-    const SearchedMove answer = readSearchedMove(brain);
-    EXPECT_LT(Clock::now() - sent, 5s);
-    ASSERT_GE(answer.depth, 1);
-    EXPECT_LT(answer.depth, maxSearchDepth);
-    EXPECT_EQ(answer.move, cliMove(recordOf(spreadOut), "A", answer.depth));
-    // A stop request that comes after the move has nothing to stop and gets no answer.
-    brain.send("YXSTOP");
-    EXPECT_EQ(brain.ask("ABOUT").rfind("name=", 0), 0u);
+    for (const bool limited : {true, false}) {
+        BrainProcess brain({"--depth", std::to_string(maxSearchDepth)});
+        ASSERT_EQ(brain.ask("START 15"), "OK");
+        if (limited) brain.send("INFO timeout_turn 3600000");
+        sendBoard(brain, spreadOut);
+        std::this_thread::sleep_for(300ms);
+        const auto sent = Clock::now();
+        brain.send("YXSTOP");
+        const SearchedMove answer = readSearchedMove(brain);
+        EXPECT_LT(Clock::now() - sent, 5s);
+        if (limited) {
+            EXPECT_GE(answer.depth, 2);
+        } else {
+            EXPECT_EQ(answer.depth, 1);
+        }
+        EXPECT_LT(answer.depth, maxSearchDepth);
+        EXPECT_EQ(answer.move, cliMove(recordOf(spreadOut), "A", answer.depth));
+        // A stop request that comes after the move has nothing to stop and gets no answer.
+        brain.send("YXSTOP");
+        EXPECT_EQ(brain.ask("ABOUT").rfind("name=", 0), 0u);
+    }
 }
 
 struct LimitCase {

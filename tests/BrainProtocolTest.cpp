@@ -348,25 +348,31 @@ TEST(BrainProtocolTest, RefusesAnOverlongLineOnceAndGoesOn) {
 }
 
 // The message of what the search did: the depth reached of the deepest allowed, the score of
-// that depth's search and the nodes of all the searches, deepening from depth 1.
+// that depth's search and the nodes of the searches: the fixed-depth search alone without time
+// limits, every depth from 1 under them.
 TEST(BrainProtocolTest, SaysWhatTheSearchDid) {
     for (const PlayerKind kind : {PlayerKind::computerB, PlayerKind::aKnowsB}) {
-        const int depth = 3;
-        std::uint64_t nodes = 0;
-        MoveChoice choice;
-        for (int d = 1; d <= depth; ++d) {
-            Position pos = testing::place(middleGame);
-            Search search(pos);
-            choice = chooseMove(search, pos, kind, d);
-            nodes += search.nodes;
+        for (const bool limited : {false, true}) {
+            const int depth = 3;
+            std::uint64_t nodes = 0;
+            MoveChoice choice;
+            for (int d = limited ? 1 : depth; d <= depth; ++d) {
+                Position pos = testing::place(middleGame);
+                Search search(pos);
+                choice = chooseMove(search, pos, kind, d);
+                nodes += search.nodes;
+            }
+            BrainProtocol brain({kind, depth});
+            send(brain, {"START 15"});
+            if (limited) send(brain, {"INFO timeout_turn 600000"});
+            const Lines reply = send(brain, boardCommand(middleGame));
+            ASSERT_EQ(reply.size(), 3u);
+            const std::string expected = "MESSAGE depth 3 of 3, score " +
+                                         std::to_string(choice.score) + ", " +
+                                         std::to_string(nodes) + " nodes, ";
+            EXPECT_TRUE(startsWith(reply[1], expected)) << reply[1] << "\nwanted " << expected;
+            EXPECT_TRUE(reply[1].ends_with(" ms")) << reply[1];
         }
-        BrainProtocol brain({kind, depth});
-        const Lines reply = send(brain, started(boardCommand(middleGame)));
-        ASSERT_EQ(reply.size(), 4u);
-        const std::string expected = "MESSAGE depth 3 of 3, score " + std::to_string(choice.score) +
-                                     ", " + std::to_string(nodes) + " nodes, ";
-        EXPECT_TRUE(startsWith(reply[2], expected)) << reply[2] << "\nwanted " << expected;
-        EXPECT_TRUE(reply[2].ends_with(" ms")) << reply[2];
     }
 }
 
