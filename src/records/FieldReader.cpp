@@ -1,5 +1,6 @@
 #include "records/FieldReader.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "records/WholeNumber.h"
@@ -73,10 +74,12 @@ std::optional<std::string> FieldReader::numberField() {
 }
 
 std::optional<int> parseInteger16(std::string_view field) {
-    if (field.starts_with('+')) field.remove_prefix(1);
-    // A number field holds no blanks: those around it end it.
-    if (field.find_first_of(" \t\r\n") != std::string_view::npos) return std::nullopt;
-    return wholeNumber<std::int16_t>(field);
+    // One sign at most, then digits and nothing else: "+-1", "--1" and "1e3" are no numbers.
+    const bool hasSign = field.starts_with('+') || field.starts_with('-');
+    const std::string_view digits = field.substr(hasSign ? 1 : 0);
+    const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) return std::nullopt;
+    return wholeNumber<std::int16_t>(field.starts_with('+') ? digits : field);
 }
 
 }  // namespace tarnwick
