@@ -106,19 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "unknown command \"00000000000000000000000000000000\"...\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool addressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool addressSanitizer = false;
-#endif
-
 TEST_F(CliMoveTest, AnEndlessRecordIsRefusedWithinBoundedMemory) {
     // Reading the whole of /dev/zero would take every byte there is; 256 MiB is plenty for a
-    // refusal. The address sanitizer reserves far more address space than that for itself.
-    const std::string cap = addressSanitizer ? "" : "prlimit --as=268435456 ";
-    const auto got = runCommand(cap + TARNWICK_CLI + " move /dev/zero", scratch.path());
+    // refusal.
+    const auto got = runCommand(testing::addressSpaceCap(256) + TARNWICK_CLI + " move /dev/zero",
+                                scratch.path());
     EXPECT_EQ(got.status, 2) << got.err;
     EXPECT_NE(got.err.find("/dev/zero is larger than 1 MiB"), std::string::npos) << got.err;
 }

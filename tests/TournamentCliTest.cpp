@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TournamentFixture.h"
 #include "support/ScratchCli.h"
+#include "tournament/Pairings.h"
 #include "tournament/ResultLines.h"
 
 namespace tarnwick {
@@ -110,17 +113,24 @@ TEST_F(TournamentCli, AResultsFileThatCannotGrowKeepsOnlyWholeLines) {
 }
 
 TEST_F(TournamentCli, CtrlCStopsBetweenCyclesWithTheEndLinesWritten) {
-    const auto run = runCommand("cd '" + scratch.path().string() + "' && (" + TARNWICK_CLI +
-                                    " tournament --cycles 1000 --seed 53 --jobs 2 & p=$!; sleep 1;"
-                                    " kill -INT $p; wait $p)",
-                                scratch.path());
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.err.find("interrupted"), std::string::npos) << run.err;
-    const auto lines = linesOf(in("result.txt"));
-    ASSERT_GE(lines.size(), 5u);
-    EXPECT_LT(lines.size(), 1005u);
-    EXPECT_TRUE(isCountsLine(lines[lines.size() - 3])) << lines[lines.size() - 3];
-    EXPECT_TRUE(lines.back().starts_with("Used Time (second): ")) << lines.back();
+    // The largest count begins as soon as the smallest: the openings are drawn as the cycles
+    // need them, within a gigabyte of address space, not all before the first game.
+    for (const int cycles : {1000, std::numeric_limits<int>::max() / pairingCount}) {
+        std::filesystem::remove(in("result.txt"));
+        std::string command = "cd '" + scratch.path().string() + "' && (";
+        command += addressSpaceCap(1024) + TARNWICK_CLI;
+        command += " tournament --cycles " + std::to_string(cycles);
+        command += " --seed 53 --jobs 2 & p=$!; sleep 1; kill -INT $p; wait $p)";
+        const auto run = runCommand(command, scratch.path());
+        EXPECT_EQ(run.status, 1) << cycles << ": " << run.err;
+        EXPECT_NE(run.err.find("interrupted"), std::string::npos) << cycles << ": " << run.err;
+        const auto lines = linesOf(in("result.txt"));
+        ASSERT_GE(lines.size(), 6u) << cycles;
+        EXPECT_LT(lines.size(), 1005u) << cycles;
+        EXPECT_EQ(entriesOf(lines[2]).size(), 14u) << cycles << ": " << lines[2];
+        EXPECT_TRUE(isCountsLine(lines[lines.size() - 3])) << lines[lines.size() - 3];
+        EXPECT_TRUE(lines.back().starts_with("Used Time (second): ")) << lines.back();
+    }
 }
 
 }  // namespace

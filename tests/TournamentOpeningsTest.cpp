@@ -2,6 +2,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "game/Game.h"
 #include "tournament/RandomOpenings.h"
@@ -19,10 +20,18 @@ public:
     int shown = 0;
 };
 
+// The first count openings that a seed draws.
+std::vector<Opening> drawn(std::uint64_t seed, int count) {
+    OpeningDraw draw(seed);
+    std::vector<Opening> openings;
+    for (int k = 0; k < count; ++k) openings.push_back(draw.next());
+    return openings;
+}
+
 TEST(TournamentOpenings, StonesStayInTheirAreaAndOffEveryStone) {
     std::set<std::pair<int, int>> reached;
     for (unsigned seed = 0; seed < 50; ++seed) {
-        for (const Opening& opening : drawOpenings(seed, 40)) {
+        for (const Opening& opening : drawn(seed, 40)) {
             std::set<std::pair<int, int>> taken{{8, 8}};
             for (const Cell& stone : opening) {
                 EXPECT_GE(stone.x, 6);
@@ -40,11 +49,11 @@ TEST(TournamentOpenings, StonesStayInTheirAreaAndOffEveryStone) {
 }
 
 TEST(TournamentOpenings, ASeedRepeatsItsOpenings) {
-    EXPECT_EQ(drawOpenings(12345, 30), drawOpenings(12345, 30));
-    EXPECT_NE(drawOpenings(12345, 30), drawOpenings(12346, 30));
+    EXPECT_EQ(drawn(12345, 30), drawn(12345, 30));
+    EXPECT_NE(drawn(12345, 30), drawn(12346, 30));
     // A longer run begins with the openings of a shorter one.
-    const auto longer = drawOpenings(7, 20);
-    const auto shorter = drawOpenings(7, 5);
+    const auto longer = drawn(7, 20);
+    const auto shorter = drawn(7, 5);
     EXPECT_TRUE(std::equal(shorter.begin(), shorter.end(), longer.begin()));
 }
 
@@ -55,7 +64,7 @@ TEST(TournamentOpenings, PlacedAsTwoUsersWithBlackToMove) {
     const GameState& state = game.state();
     game.loadRecord({{}, black});  // as for a user as black: no centre stone of its own
     ASSERT_FALSE(state.twoUsers);
-    const Opening opening = drawOpenings(99, 1).front();
+    const Opening opening = drawn(99, 1).front();
     game.playOpening(opening);
 
     EXPECT_EQ(state.stepNum(), 6);

@@ -56,7 +56,7 @@ CycleResult resultOf(OpenCycle& cycle) {
 CycleResult playCycle(const CycleSource& source, Game& game, int cycle,
                       const std::function<void(int)>& gamesDone) {
     OpenCycle open;
-    open.skipReason = source.skipReason(game, cycle);
+    open.skipReason = source.prepare(game, cycle);
     for (int p = 0; p < pairingCount && !open.skipReason; ++p) {
         auto played = source.play(game, cycle, pairings[p]);
         if (played)
@@ -159,16 +159,16 @@ private:
     }
 
     // The next game to play, passing over the games of skipped cycles; none once all are
-    // claimed or, after a stop, when the next game would begin a cycle. The check of a cycle
-    // reads at most a record file; it runs under the lock, so that no game of a skipped cycle
-    // is ever begun.
+    // claimed or, after a stop, when the next game would begin a cycle. Preparing a cycle reads
+    // at most a record file or draws an opening; it runs under the lock, so that the cycles are
+    // prepared in order and no game of a skipped cycle is ever begun.
     std::optional<long long> claimGame(Worker& worker) {
         while (nextGame_ < games_) {
             const long long game = nextGame_;
             const int cycle = static_cast<int>(game / pairingCount);
             if (game % pairingCount == 0) {
                 if (stopping_) return std::nullopt;
-                open_[cycle].skipReason = source_.skipReason(worker.game, cycle);
+                open_[cycle].skipReason = source_.prepare(worker.game, cycle);
             }
             ++nextGame_;
             OpenCycle& open = open_.at(cycle);

@@ -66,8 +66,9 @@ class CycleSource {
 public:
     virtual ~CycleSource() = default;
     virtual int cycles() const = 0;
-    // Why the cycle is not played, if it is not; asked once, before any of its games.
-    virtual std::optional<std::string> skipReason(Game& game, int cycle) const = 0;
+    // Readies the cycle before any of its games and says why it is not played, if it is not;
+    // asked once for each cycle, in cycle order.
+    virtual std::optional<std::string> prepare(Game& game, int cycle) const = 0;
     // Sets up the cycle's position on the game and plays the pairing's game from it; nullopt
     // when the position cannot be set up.
     virtual std::optional<PlayedGame> play(Game& game, int cycle, const Pairing& pairing) const = 0;

@@ -1,7 +1,6 @@
 #include "tournament/RandomOpenings.h"
 
 #include <cmath>
-#include <random>
 
 namespace tarnwick {
 
@@ -12,37 +11,20 @@ constexpr int openingColour(int j) {
     return j % 2 == 0 ? white : black;
 }
 
-// Uniform over [0, 1) from the top 53 bits, the same on every standard library.
-class UnitDraw {
-public:
-    explicit UnitDraw(std::uint64_t seed) : generator_(seed) {}
-    double operator()() { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
+}  // namespace
 
-private:
-    std::mt19937_64 generator_;
-};
-
-Opening drawOpening(UnitDraw& draw) {
+Opening OpeningDraw::next() {
     std::array<std::array<bool, boardSize + 1>, boardSize + 1> taken{};
     taken[centreCell.x][centreCell.y] = true;
     Opening opening;
     for (Cell& stone : opening) {
         do {
-            stone.x = 5 + static_cast<int>(std::floor(5 * draw() + 1));
-            stone.y = 6 + static_cast<int>(std::floor(4 * draw() + 1));
+            stone.x = 5 + static_cast<int>(std::floor(5 * unit() + 1));
+            stone.y = 6 + static_cast<int>(std::floor(4 * unit() + 1));
         } while (taken[stone.x][stone.y]);
         taken[stone.x][stone.y] = true;
     }
     return opening;
-}
-
-}  // namespace
-
-std::vector<Opening> drawOpenings(std::uint64_t seed, int cycles) {
-    UnitDraw draw(seed);
-    std::vector<Opening> openings;
-    for (int k = 0; k < cycles; ++k) openings.push_back(drawOpening(draw));
-    return openings;
 }
 
 GameRecord openingRecord(const Opening& opening) {

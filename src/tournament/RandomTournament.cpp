@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "records/Quoting.h"
 #include "tournament/CycleRunner.h"
@@ -68,32 +69,49 @@ bool saveOpening(Game& game, const std::filesystem::path& folder, int cycle,
     return !error;
 }
 
-// Every cycle plays from its own random opening; none is skipped.
+// Every cycle plays from its own random opening, drawn as the cycle is prepared; none is
+// skipped. An opening is kept until its cycle is delivered.
 class RandomCycles : public CycleSource {
 public:
-    explicit RandomCycles(std::vector<Opening> openings) : openings_(std::move(openings)) {}
+    RandomCycles(std::uint64_t seed, int cycles) : draw_(seed), cycles_(cycles) {}
 
-    int cycles() const override { return static_cast<int>(openings_.size()); }
-    const Opening& opening(int cycle) const { return openings_[cycle]; }
+    int cycles() const override { return cycles_; }
 
-    std::optional<std::string> skipReason(Game&, int) const override { return std::nullopt; }
+    std::optional<std::string> prepare(Game&, int cycle) const override {
+        const std::lock_guard lock(mutex_);
+        openings_.emplace(cycle, draw_.next());
+        return std::nullopt;
+    }
 
     std::optional<PlayedGame> play(Game& game, int cycle, const Pairing& pairing) const override {
+        const Opening opening = this->opening(cycle);
         return playPairing(game, pairing, [&] {
-            game.playOpening(openings_[cycle]);
+            game.playOpening(opening);
             return true;
         });
     }
 
+    Opening opening(int cycle) const {
+        const std::lock_guard lock(mutex_);
+        return openings_.at(cycle);
+    }
+    // The cycle is delivered: its opening is needed no more.
+    void forget(int cycle) const {
+        const std::lock_guard lock(mutex_);
+        openings_.erase(cycle);
+    }
+
 private:
-    std::vector<Opening> openings_;
+    mutable std::mutex mutex_;
+    mutable OpeningDraw draw_;
+    mutable std::map<int, Opening> openings_;
+    int cycles_;
 };
 
 }  // namespace
 
 bool runRandomTournament(Game& game, int testGames, const TournamentOptions& options) {
-    const RandomCycles source(
-        drawOpenings(options.seed.value_or(clockSeed()), std::max(testGames, 0)));
+    const RandomCycles source(options.seed.value_or(clockSeed()), std::max(testGames, 0));
     if (options.openingsDir && !prepareOpeningsFolder(game, *options.openingsDir)) return false;
 
     GamesLog games(options.gamesFile, game.view());
@@ -101,8 +119,9 @@ bool runRandomTournament(Game& game, int testGames, const TournamentOptions& opt
     ResultsLog log(options.results, game.view());
     if (!log.begin(game.state().fileName)) return false;
     const auto deliver = [&](int cycle, CycleResult& result) {
-        if (options.openingsDir &&
-            !saveOpening(game, *options.openingsDir, cycle, source.opening(cycle))) {
+        const Opening opening = source.opening(cycle);
+        source.forget(cycle);
+        if (options.openingsDir && !saveOpening(game, *options.openingsDir, cycle, opening)) {
             return false;
         }
         return log.addCycle(game.state().fileName, *result.scores) &&

@@ -40,7 +40,7 @@ public:
     int cycles() const override { return static_cast<int>(paths_.size()); }
     const std::string& path(int position) const { return paths_[position]; }
 
-    std::optional<std::string> skipReason(Game& game, int position) const override {
+    std::optional<std::string> prepare(Game& game, int position) const override {
         game.showFileName(paths_[position]);
         return unplayable(paths_[position]);
     }
