@@ -112,6 +112,20 @@ TEST_F(TournamentCli, AResultsFileThatCannotGrowKeepsOnlyWholeLines) {
     }
 }
 
+TEST_F(TournamentCli, AGamesFileThatCannotGrowKeepsOnlyWholeCycles) {
+    ASSERT_EQ(cli("tournament --cycles 1 --seed 53 --games one-cycle.sgf").status, 0);
+    // Room for the first cycle's games and a little of the second's.
+    const auto room = std::filesystem::file_size(in("one-cycle.sgf")) + 100;
+    const auto run = runCommand(
+        "cd '" + scratch.path().string() + "' && prlimit --fsize=" + std::to_string(room) + " " +
+            TARNWICK_CLI + " tournament --cycles 2 --seed 53 --games games.sgf",
+        scratch.path());
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("games.sgf cannot be written (File too large)"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(slurp(in("games.sgf")), slurp(in("one-cycle.sgf")));
+}
+
 TEST_F(TournamentCli, CtrlCStopsBetweenCyclesWithTheEndLinesWritten) {
     // The largest count begins as soon as the smallest: the openings are drawn as the cycles
     // need them, within a gigabyte of address space, not all before the first game.

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "records/Quoting.h"
+#include "tournament/WholeAppend.h"
 
 namespace tarnwick {
 
@@ -48,15 +49,23 @@ bool GamesLog::addCycle(std::string_view cycleName, const CycleGames& games) {
 bool GamesLog::write(std::string_view text, std::ios::openmode mode) {
     if (!path_) return true;
     if (failed_) return false;
-    std::ofstream file(*path_, std::ios::binary | mode);
-    if (file) {
-        file << text;
-        file.close();
+    std::optional<AppendFailure> failure;
+    if (mode & std::ios::app) {
+        // A cycle's games go in whole or not at all, so that the file stays a list of game trees.
+        failure = appendWhole(*path_, text);
+    } else {
+        std::ofstream file(*path_, std::ios::binary | mode);
+        if (file) {
+            file << text;
+            file.close();
+        }
+        if (!file) failure = AppendFailure{};
     }
-    if (!file) {
+    if (failure) {
         failed_ = true;
+        const std::string why = failure->why.empty() ? "" : " (" + failure->why + ")";
         view_.showMessage("The games file " + printableName(path_->string()) +
-                              " cannot be written; the run stops here.",
+                              " cannot be written" + why + "; the run stops here.",
                           MessageButtons::ok, MessageTitle::application);
     }
     return !failed_;
