@@ -17,6 +17,12 @@ using test::putStones;
 using test::RecordingView;
 using Draw = RecordingView::Draw;
 
+// After black's centre stone, white's column at x 1 against scattered black stones; white's
+// tenth stone, on (1, 5), makes five.
+const std::vector<RecordedMove> whiteColumnFive{
+    {black, 8, 8}, {white, 1, 1},   {black, 5, 12}, {white, 1, 2},  {black, 10, 3},
+    {white, 1, 3}, {black, 12, 14}, {white, 1, 4},  {black, 14, 6}, {white, 1, 5}};
+
 class GameFlowTest : public ::testing::Test {
 protected:
     GameFlowTest() { game.startUp(); }
@@ -97,18 +103,7 @@ TEST_F(GameFlowTest, NewGameTwiceIsNewGameOnce) {
 }
 
 TEST_F(GameFlowTest, NewGameForABlackUserLeavesAnEmptyBoardAndKeepsTheRest) {
-    // White's five on column 1 against a black user.
-    replay({{black, 8, 8},
-            {white, 1, 1},
-            {black, 5, 12},
-            {white, 1, 2},
-            {black, 10, 3},
-            {white, 1, 3},
-            {black, 12, 14},
-            {white, 1, 4},
-            {black, 14, 6},
-            {white, 1, 5}},
-           black);
+    replay(whiteColumnFive, black);
     ASSERT_EQ(s.gameResult, GameResult::whiteWon);
     view.clearCalls();
     game.newGame();
@@ -214,14 +209,8 @@ TEST_F(GameFlowTest, TwoUsersAlternateUntilAFiveAndMayPlayOn) {
 }
 
 TEST_F(GameFlowTest, UsersFiveAgainstTheComputerEndsWithTheBoardClosed) {
-    putStones(game, {{white, 1, 1},
-                     {black, 5, 12},
-                     {white, 1, 2},
-                     {black, 10, 3},
-                     {white, 1, 3},
-                     {black, 12, 14},
-                     {white, 1, 4},
-                     {black, 14, 6}});
+    // Every stone but the centre and white's last, which the user plays.
+    putStones(game, {whiteColumnFive.begin() + 1, whiteColumnFive.end() - 1});
     view.clearCalls();
     game.clickCell({1, 5});
     EXPECT_EQ(s.gameResult, GameResult::whiteWon);
