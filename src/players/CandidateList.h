@@ -55,6 +55,12 @@ public:
         });
     }
 
+    // Puts the candidate at scan place `scan` first in the order of trying.
+    void tryFirst(int scan) {
+        const auto at = std::find(order_.begin(), order_.begin() + size_, scan);
+        std::rotate(order_.begin(), at, at + 1);
+    }
+
 private:
     std::array<Candidate, maxStones> cells_;
     std::array<std::uint8_t, maxStones> order_;

@@ -36,6 +36,7 @@ MoveChoice Search::choose(PlayerKind kind, int depth, KnowerSides knower) {
     stopped_ = false;
     if (stopRequested()) return {};
     killers_ = {};
+    predicted_ = {};
     replies_.reset(pos_, depth);
     const int step = pos_.stepNum;
     [[maybe_unused]] const bool knowerToMove = step % 2 == 0 ? knower.black : knower.white;
@@ -165,7 +166,7 @@ Score Search::alphaBeta(int step, int depth, Bound alpha, Bound beta) {
         lift({c.x, c.y}, side);
         return v;
     };
-    return thresholdValue(list, step, threshold, alpha, beta, order, child);
+    return thresholdValue(list, killerFor<Value>(step), threshold, alpha, beta, order, child);
 }
 
 // The knower's own value where it is to move, from the knower's side.
@@ -191,7 +192,7 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
         lift({c.x, c.y}, knower);
         return v;
     };
-    return thresholdValue(list, step, threshold, alpha, beta, order, child);
+    return thresholdValue(list, killerFor<Own>(step), threshold, alpha, beta, order, child);
 }
 
 // The knower's own value where the opponent is to move, two or more plies above the leaves,
@@ -234,6 +235,9 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
                                           CandidateList& list) {
     const int side = sideToMove(step + 1);
     orderByLeafValue<Model>(list, summary, side, step);
+    // The reply predicted last at this step is often the reply here too.
+    Cell& lastPredicted = predictedFor<Model>(step);
+    if (const int last = list.scanIndexOf(lastPredicted); last >= 0) list.tryFirst(last);
     const LeafParent parent{step, side, summary, list};
     int firstScan = -1;
     std::optional<Score> firstOwn;
@@ -249,6 +253,10 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
         return v;
     };
     const Choice choice = bestChild(list, thresholdFor(side), Ties::keepFirst, child);
+    if (choice.scan >= 0) {
+        const Candidate& chosen = list.inScanOrder(choice.scan);
+        lastPredicted = {chosen.x, chosen.y};
+    }
     return {choice.scan, choice.value, choice.scan == firstScan ? firstOwn : std::nullopt};
 }
 
@@ -263,7 +271,7 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
 // threshold, and the untried children before it in scan order are asked in turn. Outside the
 // window the result is a bound: at most alpha, or at least beta.
 template <typename OrderChildren, typename ChildValue>
-Score Search::thresholdValue(CandidateList& list, int step, Score threshold, Bound alpha,
+Score Search::thresholdValue(CandidateList& list, Cell& killer, Score threshold, Bound alpha,
                              Bound beta, OrderChildren&& order, ChildValue&& child) {
     std::array<bool, maxStones> tried{};
     Score best = -scoreLimit;
@@ -281,7 +289,7 @@ Score Search::thresholdValue(CandidateList& list, int step, Score threshold, Bou
             best = std::max(best, v);
             return false;
         }
-        killers_[step] = {c.x, c.y};
+        killer = {c.x, c.y};
         result = v;
         if (v < threshold) return true;                          // v >= beta
         if (beta <= threshold) return result = threshold, true;  // it fails high, whoever decides
@@ -292,8 +300,8 @@ Score Search::thresholdValue(CandidateList& list, int step, Score threshold, Bou
         }
         return true;
     };
-    const int killer = list.scanIndexOf(killers_[step]);
-    if (killer >= 0 && settles(list.inScanOrder(killer))) return result;
+    const int first = list.scanIndexOf(killer);
+    if (first >= 0 && settles(list.inScanOrder(first))) return result;
     order();
     for (int i = 0; i < list.size(); ++i) {
         const Candidate& c = list.tried(i);
@@ -350,8 +358,9 @@ Score Search::leafValue(const PatternSummary& summary, Cell cell, int side, int 
 template <Evaluation Value>
 Score Search::bestLeaf(const CandidateList& list, const PatternSummary& summary, int side, int step,
                        Score threshold, Bound beta) {
-    if (const int killer = list.scanIndexOf(killers_[step]); killer >= 0) {
-        const Candidate& c = list.inScanOrder(killer);
+    Cell& killer = killerFor<Value>(step);
+    if (const int first = list.scanIndexOf(killer); first >= 0) {
+        const Candidate& c = list.inScanOrder(first);
         const Score v = leafValue<Value>(summary, {c.x, c.y}, side, step + 1);
         if (v >= beta && v < threshold) return v;
         if (v >= threshold && beta <= threshold) return threshold;
@@ -361,7 +370,7 @@ Score Search::bestLeaf(const CandidateList& list, const PatternSummary& summary,
         const Candidate& c = list.inScanOrder(i);
         const Score v = leafValue<Value>(summary, {c.x, c.y}, side, step + 1);
         if (v >= threshold || v >= beta) {
-            killers_[step] = {c.x, c.y};
+            killer = {c.x, c.y};
             return v;
         }
         best = std::max(best, v);
@@ -387,7 +396,7 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
         ++nodes;
         return reply * Value(leaf, childStep + 1, 0);
     };
-    const Cell killer = killers_[childStep];
+    Cell& killer = killerFor<Value>(childStep);
     if (isCandidateAfter(killer, moved)) {
         const Score v = value(after + replies_.changeAfter(pos_, moved, side, reply, killer));
         if (v >= beta && v < threshold) return -v;
@@ -397,7 +406,7 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
     forEachLeafBelow(parent, moved, after, [&](Cell cell, const PatternSummary& leaf) {
         const Score v = value(leaf);
         if (v >= threshold || v >= beta) {
-            killers_[childStep] = cell;
+            killer = cell;
             best = v;
             return false;
         }
@@ -428,6 +437,8 @@ Score Search::firstReplyValue(const LeafParent& parent, const Candidate& move,
     const Score threshold = thresholdWith(foursOf(after, knower));
     Score bestModel = -scoreLimit, bestOwn = -scoreLimit;
     bool ownSettled = false, modelStopped = false;
+    // The knower's strongest answer here is the one to try first against the other replies.
+    Cell& killer = killerFor<Model>(childStep);
     forEachLeafBelow(parent, moved, after, [&](Cell cell, const PatternSummary& leaf) {
         ++nodes;
         if (!ownSettled) {
@@ -436,8 +447,8 @@ Score Search::firstReplyValue(const LeafParent& parent, const Candidate& move,
             bestOwn = ownSettled ? o : std::max(bestOwn, o);
         }
         const Score m = knower * Model(leaf, childStep + 1, 0);
+        if (m > bestModel) killer = cell;
         if (m >= threshold) {
-            killers_[childStep] = cell;
             bestModel = m;
             modelStopped = true;
             return false;
@@ -486,11 +497,15 @@ template <typename Visit>
 void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const PatternSummary& after,
                               Visit&& visit) {
     const int reply = -parent.side;
-    noteChangesBy(moved, parent.side, reply);
     const auto visitLeaf = [&](Cell cell) {
-        const int i = ReplyTable::index(cell);
-        const PatternSummary leaf = after + replies_.change(reply, cell);
-        return visit(cell, changedBy_[i] == changeStamp_ ? leaf + changes_[i] : leaf);
+        // Only a cell on a line through the child's stone, four cells from it at most, shares a
+        // window with it.
+        const int dx = cell.x - moved.x, dy = cell.y - moved.y;
+        const bool near = dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4 &&
+                          (dx == 0 || dy == 0 || dx == dy || dx == -dy);
+        return visit(cell,
+                     after + (near ? replies_.changeAfter(pos_, moved, parent.side, reply, cell)
+                                   : replies_.change(reply, cell)));
     };
     // The child's stone makes candidates of its empty neighbours that had no stone beside them.
     std::array<Cell, 8> fresh;
@@ -509,27 +524,6 @@ void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const Patter
     }
     for (; f < freshCount; ++f)
         if (!visitLeaf(fresh[f])) return;
-}
-
-// Notes, for every empty cell sharing a window with `moved`, what a stone of colour side there
-// changes in the reply table's entries of colour reply.
-void Search::noteChangesBy(Cell moved, int side, int reply) {
-    const std::uint32_t stamp = ++changeStamp_;
-    const auto& through = pos_.windows()[moved.x][moved.y];
-    for (int k = 1; k <= through[0]; ++k) {
-        const int w = through[k];
-        const PatternSummary& change = ReplyTable::windowShift(reply, side, pos_.windowCode(w));
-        for (const Cell cell : windowCells(w)) {
-            if (pos_.stone(cell.x, cell.y) != 0 || cell == moved) continue;
-            const int i = ReplyTable::index(cell);
-            if (changedBy_[i] == stamp) {
-                changes_[i] += change;
-            } else {
-                changedBy_[i] = stamp;
-                changes_[i] = change;
-            }
-        }
-    }
 }
 
 void Search::place(Cell cell, int c) {

@@ -95,8 +95,8 @@ private:
                     const std::array<bool, maxStones>& known);
 
     template <typename OrderChildren, typename ChildValue>
-    Score thresholdValue(CandidateList& list, int step, Score threshold, Bound alpha, Bound beta,
-                         OrderChildren&& order, ChildValue&& child);
+    Score thresholdValue(CandidateList& list, Cell& killer, Score threshold, Bound alpha,
+                         Bound beta, OrderChildren&& order, ChildValue&& child);
     template <typename ChildValue>
     Choice bestChild(const CandidateList& list, Score threshold, Ties ties, ChildValue&& child);
 
@@ -117,7 +117,6 @@ private:
                           Visit&& visit);
     void place(Cell cell, int c);
     void lift(Cell cell, int c);
-    void noteChangesBy(Cell moved, int side, int reply);
     bool isCandidateAfter(Cell cell, Cell moved) const;
     template <Evaluation Value>
     void orderByLeafValue(CandidateList& list, const PatternSummary& summary, int side, int step);
@@ -131,14 +130,19 @@ private:
     }
 
     Position& pos_;
-    // By step: the cell that last settled a node with that many stones.
-    std::array<Cell, maxStones + 1> killers_{};
+    // By evaluation (A, B) and step: the cell that last settled a node with that many stones.
+    std::array<std::array<Cell, maxStones + 1>, 2> killers_{};
+    template <Evaluation Value>
+    Cell& killerFor(int step) {
+        return killers_[Value == static_cast<Evaluation>(evaluateA) ? 0 : 1][step];
+    }
+    // The same for the replies that a model last predicted.
+    std::array<std::array<Cell, maxStones + 1>, 2> predicted_{};
+    template <Evaluation Model>
+    Cell& predictedFor(int step) {
+        return predicted_[Model == static_cast<Evaluation>(evaluateA) ? 0 : 1][step];
+    }
     ReplyTable replies_;
-    // What the stone of a child scored without placing it changes in the reply table, valid on
-    // the cells where changedBy_ holds changeStamp_.
-    std::array<PatternSummary, 256> changes_{};
-    std::array<std::uint32_t, 256> changedBy_{};
-    std::uint32_t changeStamp_ = 0;
     const std::atomic<bool>* stop_ = nullptr;
     bool stopped_ = false;
 };
