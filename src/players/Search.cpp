@@ -25,6 +25,13 @@ int foursOf(const PatternSummary& summary, int side) {
     return side == black ? summary.blackFours() : summary.whiteFours();
 }
 
+// Whether two cells lie in a common window: on one line, at most four cells apart.
+bool sharesWindow(Cell a, Cell b) {
+    const int dx = a.x - b.x, dy = a.y - b.y;
+    return dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4 &&
+           (dx == 0 || dy == 0 || dx == dy || dx == -dy);
+}
+
 bool adjacent(Cell a, Cell b) {
     return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
 }
@@ -73,7 +80,7 @@ MoveChoice Search::plainRoot(int step, int depth) {
     const LeafParent parent{step, side, summary, list};
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         if (depth == 1) return leafValue<Value>(summary, {c.x, c.y}, side, step + 1);
-        if (depth == 2) return leafChildValue<Value, Value>(parent, c, alpha);
+        if (depth == 2) return leafChildValue<Value, Value>(parent, c, alpha, beta);
         place({c.x, c.y}, side);
         const Score v = -alphaBeta<Value, Value>(step + 1, depth - 1, -beta, -alpha);
         lift({c.x, c.y}, side);
@@ -160,7 +167,7 @@ Score Search::alphaBeta(int step, int depth, Bound alpha, Bound beta) {
     const LeafParent parent{step, side, summary, list};
     const auto order = [&] { orderByLeafValue<Value>(list, summary, side, step); };
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
-        if (depth == 2) return leafChildValue<Value, Partner>(parent, c, a);
+        if (depth == 2) return leafChildValue<Value, Partner>(parent, c, a, b);
         place({c.x, c.y}, side);
         const Score v = -alphaBeta<Value, Partner>(step + 1, depth - 1, -b, -a);
         lift({c.x, c.y}, side);
@@ -219,7 +226,7 @@ Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& 
     if (depth == 2) {
         // The knower's node below is scored without placing the reply.
         const LeafParent parent{step, opponent, summary, list};
-        return -leafChildValue<Own, Model>(parent, chosen, -beta);
+        return -leafChildValue<Own, Model>(parent, chosen, -beta, -alpha);
     }
     place({chosen.x, chosen.y}, opponent);
     const Score v = knowerNode<Own, Model>(step + 1, depth - 1, alpha, beta);
@@ -243,7 +250,7 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
     std::optional<Score> firstOwn;
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         if (depth == 2) {
-            if (firstScan >= 0) return leafChildValue<Model, Own>(parent, c, alpha);
+            if (firstScan >= 0) return leafChildValue<Model, Own>(parent, c, alpha, beta);
             firstScan = c.scan;
             return firstReplyValue<Own, Model>(parent, c, firstOwn);
         }
@@ -381,7 +388,8 @@ Score Search::bestLeaf(const CandidateList& list, const PatternSummary& summary,
 // A child one ply above the leaves, of a node two plies above them, from the parent's side:
 // bestLeaf's value for the position with the child's stone, found without placing it.
 template <Evaluation Value, Evaluation Partner>
-Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha) {
+Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha,
+                             Bound beta) {
     const int childStep = parent.step + 1;
     const int side = parent.side;
     const Cell moved{move.x, move.y};
@@ -391,7 +399,8 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
     if (isTerminal<Value, Partner>(after, e, childStep, 1)) return side * terminalValue(1, e);
     const int reply = -side;
     const Score threshold = thresholdWith(foursOf(after, reply));
-    const Bound beta = -alpha;  // the child's window ends there
+    // The child's window, from its side.
+    const Bound lowest = -beta, highest = -alpha;
     const auto value = [&](const PatternSummary& leaf) {
         ++nodes;
         return reply * Value(leaf, childStep + 1, 0);
@@ -399,13 +408,16 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
     Cell& killer = killerFor<Value>(childStep);
     if (isCandidateAfter(killer, moved)) {
         const Score v = value(after + replies_.changeAfter(pos_, moved, side, reply, killer));
-        if (v >= beta && v < threshold) return -v;
-        if (v >= threshold && beta <= threshold) return -threshold;
+        if (v >= highest && v < threshold) return -v;
+        if (v >= threshold && highest <= threshold) return -threshold;
     }
+    if (const auto bound =
+            leavesBelowAtMost<Value>(parent, moved, after, threshold, lowest, highest))
+        return -*bound;
     Score best = -scoreLimit;
     forEachLeafBelow(parent, moved, after, [&](Cell cell, const PatternSummary& leaf) {
         const Score v = value(leaf);
-        if (v >= threshold || v >= beta) {
+        if (v >= threshold || v >= highest) {
             killer = cell;
             best = v;
             return false;
@@ -414,6 +426,36 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
         return true;
     });
     return -best;
+}
+
+// A bound that settles the child `moved` of the parent without scanning its leaves, from the
+// child's side: where no leaf reaches the threshold or the window's top, and every leaf is at
+// most the bottom of the window, the child fails low. The leaves that share no window with the
+// child's stone are bounded together: a stone of the replying colour adds its base change and
+// never more, unless it makes five (the fives on the board and the five-makers are scored one
+// by one, or not bounded). The leaves near the child's stone are scored one by one.
+template <Evaluation Value>
+std::optional<Score> Search::leavesBelowAtMost(const LeafParent& parent, Cell moved,
+                                               const PatternSummary& after, Score threshold,
+                                               Bound lowest, Bound highest) {
+    if (after.fives != 0 || !worthRanking(parent)) return {};
+    const int reply = -parent.side;
+    rankReplies<Value>(parent);
+    const std::optional<std::int64_t> farKey = farthestKey(parent, moved);
+    if (!farKey) return {};
+    const std::int64_t farBest = reply * Value(after, parent.step + 1, 1) + *farKey;
+    if (farBest >= threshold || farBest > lowest) return {};
+    Score best = static_cast<Score>(std::max<std::int64_t>(farBest, -scoreLimit));
+    bool settled = true;
+    forEachNearLeaf(parent, moved, [&](Cell, const PatternSummary& change) {
+        ++nodes;
+        const Score v = reply * Value(after + change, parent.step + 2, 0);
+        best = std::max(best, v);
+        settled = best <= lowest && v < threshold && v < highest;
+        return settled;
+    });
+    if (!settled) return {};
+    return best;
 }
 
 // The first reply that predictedReply tries two plies above the leaves, from the opponent's
@@ -478,6 +520,11 @@ Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move
     const Score threshold = thresholdWith(foursOf(after, opponent));
     Score bestModel = -scoreLimit;
     PatternSummary predicted{};
+    if (predictFromRanking<Model>(parent, {move.x, move.y}, after, threshold, bestModel,
+                                  predicted)) {
+        model = bestModel;
+        return knower * Own(predicted, childStep + 1, 0);
+    }
     forEachLeafBelow(parent, {move.x, move.y}, after, [&](Cell, const PatternSummary& leaf) {
         ++nodes;
         const Score v = opponent * Model(leaf, childStep + 1, 0);
@@ -488,6 +535,121 @@ Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move
     });
     model = bestModel;
     return knower * Own(predicted, childStep + 1, 0);
+}
+
+// The reply that the model predicts below the knower's child `moved`, without scanning all the
+// leaves: where neither a five nor a four of the knower is on the board, a far reply's model
+// value is its base change and the child's base sum, so the best ranked far reply is the best
+// of the far ones, and the leaves near the stone and the five-makers are scored one by one.
+// Sets the predicted leaf's model value, from the opponent's side, and its summary; false
+// where the ranking cannot tell.
+template <Evaluation Model>
+bool Search::predictFromRanking(const LeafParent& parent, Cell moved, const PatternSummary& after,
+                                Score threshold, Score& bestModel, PatternSummary& predicted) {
+    const int opponent = -parent.side;
+    if (after.fives != 0 || foursOf(after, parent.side) != 0 || !worthRanking(parent)) return false;
+    rankReplies<Model>(parent);
+    if (parent.topCount < 0) return false;
+    int far = 0;
+    while (far < parent.topCount && sharesWindow(parent.top[far].cell, moved)) ++far;
+    if (far == parent.topCount && parent.ranks > parent.topCount) return false;
+    const int leafStep = parent.step + 2;
+    // The best so far and its place in scan order; of equal values the earlier is predicted,
+    // and the first to reach the threshold is predicted whatever follows.
+    int bestAt = ReplyTable::index({16, 16});
+    bool reached = false;
+    const auto consider = [&](Cell cell, const PatternSummary& leaf, Score v) {
+        const int at = ReplyTable::index(cell);
+        const bool better =
+            reached ? (v >= threshold && at < bestAt)
+                    : v >= threshold || v > bestModel || (v == bestModel && at < bestAt);
+        if (!better) return;
+        reached = v >= threshold;
+        bestModel = v;
+        bestAt = at;
+        predicted = leaf;
+    };
+    if (far < parent.topCount) {
+        const Cell cell = parent.top[far].cell;
+        const PatternSummary leaf = after + replies_.change(opponent, cell);
+        ++nodes;
+        consider(cell, leaf, opponent * Model(leaf, leafStep, 0));
+    }
+    forEachNearLeaf(parent, moved, [&](Cell cell, const PatternSummary& change) {
+        ++nodes;
+        const PatternSummary leaf = after + change;
+        consider(cell, leaf, opponent * Model(leaf, leafStep, 0));
+        return true;
+    });
+    return bestAt != ReplyTable::index({16, 16});
+}
+
+// Ranking the replies costs about one scan of the leaves: it pays from the second child on
+// whose leaves would be scanned.
+bool Search::worthRanking(const LeafParent& parent) const {
+    return parent.ranked || ++parent.scansAsked > 1;
+}
+
+// Ranks the parent's replies by what they add to the base sum of Value, from the replying side:
+// the few best of them, and apart from them the cells where a reply makes five.
+template <Evaluation Value>
+void Search::rankReplies(const LeafParent& parent) {
+    if (parent.ranked) return;
+    parent.ranked = true;
+    const int reply = -parent.side;
+    for (int i = 0; i < parent.list.size(); ++i) {
+        const Candidate& c = parent.list.inScanOrder(i);
+        const PatternSummary& change = replies_.change(reply, {c.x, c.y});
+        if (change.fives != 0) {
+            if (parent.fiveCount == static_cast<int>(parent.fiveMakers.size())) {
+                parent.topCount = -1;  // too many to score one by one: nothing is bounded
+                return;
+            }
+            parent.fiveMakers[parent.fiveCount++] = {c.x, c.y};
+            continue;
+        }
+        const RankedReply ranked{{c.x, c.y}, reply * Value(change, parent.step, 1)};
+        ++parent.ranks;
+        int at = std::min(parent.topCount, static_cast<int>(parent.top.size()) - 1);
+        if (parent.topCount == static_cast<int>(parent.top.size()) &&
+            parent.top[at].key >= ranked.key)
+            continue;
+        for (; at > 0 && parent.top[at - 1].key < ranked.key; --at)
+            parent.top[at] = parent.top[at - 1];
+        parent.top[at] = ranked;
+        parent.topCount = std::min(parent.topCount + 1, static_cast<int>(parent.top.size()));
+    }
+}
+
+// The largest base change of a reply far from the child's stone `moved`, sharing no window
+// with it; far below every score when there is none, empty when the ranking cannot tell.
+std::optional<std::int64_t> Search::farthestKey(const LeafParent& parent, Cell moved) const {
+    if (parent.topCount < 0) return {};
+    for (int i = 0; i < parent.topCount; ++i)
+        if (!sharesWindow(parent.top[i].cell, moved)) return parent.top[i].key;
+    if (parent.ranks > parent.topCount) return {};  // the best far one was not kept
+    return -unbounded;
+}
+
+// Calls visit(cell, change) for the leaves below the parent's child `moved` whose change is
+// not bounded with the far ones: the candidates near the stone, sharing a window with it, and
+// the cells where a reply makes five; change is what the reply there adds to the child's
+// summary. It stops when visit returns false.
+template <typename Visit>
+void Search::forEachNearLeaf(const LeafParent& parent, Cell moved, Visit&& visit) {
+    const int reply = -parent.side;
+    constexpr std::array<Cell, 4> directions{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
+    for (const Cell d : directions)
+        for (int k = -4; k <= 4; ++k) {
+            const Cell cell{moved.x + k * d.x, moved.y + k * d.y};
+            if (k == 0 || !onBoard(cell.x, cell.y) || !isCandidateAfter(cell, moved)) continue;
+            if (!visit(cell, replies_.changeAfter(pos_, moved, parent.side, reply, cell))) return;
+        }
+    for (int i = 0; i < parent.fiveCount; ++i) {
+        const Cell cell = parent.fiveMakers[i];
+        if (cell == moved || sharesWindow(cell, moved)) continue;  // met on the lines above
+        if (!visit(cell, replies_.change(reply, cell))) return;
+    }
 }
 
 // Calls visit(cell, summary) for the leaves below the parent's child `moved`, in scan order,

@@ -66,13 +66,24 @@ private:
         std::optional<Score> own;  // the knower's own value below it, when already known
     };
 
+    struct RankedReply {
+        Cell cell;
+        std::int64_t key;
+    };
     // A node two plies above the leaves, whose children's leaves are scored without placing
-    // the children's stones.
+    // the children's stones; with its replies ranked when first needed (rankReplies).
     struct LeafParent {
         int step;
         int side;
         const PatternSummary& summary;
         const CandidateList& list;
+        mutable int scansAsked = 0;
+        mutable bool ranked = false;
+        mutable int ranks = 0;     // replies ranked
+        mutable int topCount = 0;  // of them kept in top, best first; -1 when none are
+        mutable std::array<RankedReply, 8> top{};
+        mutable int fiveCount = 0;
+        mutable std::array<Cell, 8> fiveMakers{};
     };
 
     template <Evaluation Value>
@@ -106,7 +117,20 @@ private:
     Score bestLeaf(const CandidateList& list, const PatternSummary& summary, int side, int step,
                    Score threshold, Bound beta);
     template <Evaluation Value, Evaluation Partner>
-    Score leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha);
+    Score leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha, Bound beta);
+    template <Evaluation Value>
+    std::optional<Score> leavesBelowAtMost(const LeafParent& parent, Cell moved,
+                                           const PatternSummary& after, Score threshold,
+                                           Bound lowest, Bound highest);
+    template <Evaluation Model>
+    bool predictFromRanking(const LeafParent& parent, Cell moved, const PatternSummary& after,
+                            Score threshold, Score& bestModel, PatternSummary& predicted);
+    bool worthRanking(const LeafParent& parent) const;
+    template <Evaluation Value>
+    void rankReplies(const LeafParent& parent);
+    std::optional<std::int64_t> farthestKey(const LeafParent& parent, Cell moved) const;
+    template <typename Visit>
+    void forEachNearLeaf(const LeafParent& parent, Cell moved, Visit&& visit);
     template <Evaluation Own, Evaluation Model>
     Score firstReplyValue(const LeafParent& parent, const Candidate& move,
                           std::optional<Score>& own);
