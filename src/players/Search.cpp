@@ -193,13 +193,31 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
     const auto order = [&] { orderByLeafValue<Own>(list, summary, knower, step); };
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
         Score model = 0;  // not needed below the root
-        if (depth == 2) return predictedLeafValue<Own, Model>(parent, c, model);
-        place({c.x, c.y}, knower);  // not needed below the root
+        if (depth == 2) {
+            if (const auto bound = ownBoundBelow<Own>(summary, {c.x, c.y}, knower, step);
+                bound <= a)
+                return bound;
+            return predictedLeafValue<Own, Model>(parent, c, model);
+        }
+        place({c.x, c.y}, knower);
         const Score v = opponentNode<Own, Model>(step + 1, depth - 1, a, b, model);
         lift({c.x, c.y}, knower);
         return v;
     };
     return thresholdValue(list, killerFor<Own>(step), threshold, alpha, beta, order, child);
+}
+
+// An upper bound of the knower's own value below its move to `cell`, one ply above the leaves,
+// from the knower's side; scoreLimit where there is none. By Computer A's evaluation no reply
+// of the opponent raises the knower's base sum or its fours, so no leaf scores above the child
+// scored as a leaf with the knower to move, while no five is on the board. Computer B's
+// evaluation drops the opponent's threes as they become fours: there is no such bound.
+template <Evaluation Own>
+Score Search::ownBoundBelow(const PatternSummary& summary, Cell cell, int knower, int step) {
+    if (Own != static_cast<Evaluation>(evaluateA)) return scoreLimit;
+    const PatternSummary after = summary + replies_.change(knower, cell);
+    if (after.fives != 0) return scoreLimit;
+    return knower * Own(after, step + 2, 0);
 }
 
 // The knower's own value where the opponent is to move, two or more plies above the leaves,

@@ -95,6 +95,8 @@ private:
     Score alphaBeta(int step, int depth, Bound alpha, Bound beta);
     template <Evaluation Own, Evaluation Model>
     Score knowerNode(int step, int depth, Bound alpha, Bound beta);
+    template <Evaluation Own>
+    Score ownBoundBelow(const PatternSummary& summary, Cell cell, int knower, int step);
     template <Evaluation Own, Evaluation Model>
     Score opponentNode(int step, int depth, Bound alpha, Bound beta, Score& model);
     template <Evaluation Own, Evaluation Model>
