@@ -26,11 +26,13 @@ struct BenchOptions {
     unsigned seed = 1;
 };
 
-// One player's searches of every position: nodes, the median time of the runs, and the answers.
+// One player's searches of every position: nodes, the median time of the runs, the answers,
+// and each search's median time.
 struct Measure {
     std::uint64_t nodes = 0;
     double seconds = 0;
     std::vector<MoveChoice> answers;
+    std::vector<double> moveSeconds;
 };
 
 double median(std::vector<double> values) {
@@ -41,21 +43,27 @@ double median(std::vector<double> values) {
 
 template <typename SearchOnce>
 Measure measure(const std::vector<BenchPosition>& positions, int runs, SearchOnce&& searchOnce) {
+    using Clock = std::chrono::steady_clock;
     Measure result;
     std::vector<double> times;
+    std::vector<std::vector<double>> moveTimes(positions.size());
     for (int run = 0; run < runs; ++run) {
         result.nodes = 0;
         result.answers.clear();
-        const auto start = std::chrono::steady_clock::now();
-        for (const BenchPosition& bench : positions) {
+        double total = 0;
+        for (std::size_t i = 0; i < positions.size(); ++i) {
             Position pos;
-            setUp(bench, pos);
+            setUp(positions[i], pos);
+            const auto start = Clock::now();
             result.answers.push_back(searchOnce(pos, result.nodes));
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            moveTimes[i].push_back(seconds);
+            total += seconds;
         }
-        times.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(total);
     }
     result.seconds = median(times);
+    for (const auto& move : moveTimes) result.moveSeconds.push_back(median(move));
     return result;
 }
 
@@ -94,10 +102,16 @@ void requireSameAnswers(PlayerKind kind, const Measure& fast, const Measure& ref
 void printTotals(const std::vector<Measure>& fast) {
     std::uint64_t nodes = 0;
     double seconds = 0;
-    for (const Measure& m : fast) nodes += m.nodes, seconds += m.seconds;
+    std::vector<double> moves;
+    for (const Measure& m : fast) {
+        nodes += m.nodes, seconds += m.seconds;
+        moves.insert(moves.end(), m.moveSeconds.begin(), m.moveSeconds.end());
+    }
     std::printf("nodes %llu\ntime %.3f s\nnodes per second %.0f\n",
                 static_cast<unsigned long long>(nodes), seconds,
                 seconds > 0 ? static_cast<double>(nodes) / seconds : 0.0);
+    std::printf("median move %.4f s\nslowest move %.4f s\n", median(moves),
+                *std::max_element(moves.begin(), moves.end()));
 }
 
 void printRow(const char* name, std::uint64_t fastNodes, double fastSeconds,
