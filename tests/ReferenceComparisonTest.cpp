@@ -56,11 +56,6 @@ constexpr int quickShare(int count) {
     return count / sanitizedShare > 0 ? count / sanitizedShare : 1;
 }
 
-bool longChecks() {
-    const char* flag = std::getenv("TARNWICK_LONG_CHECKS");
-    return flag != nullptr && std::string(flag) == "1";
-}
-
 ref::Board boardOf(const Stones& stones) {
     ref::Board board;
     for (const Stone& s : stones) board.cell[s.x][s.y] = s.c;

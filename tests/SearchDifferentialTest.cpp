@@ -25,11 +25,6 @@ using namespace testing;
 constexpr std::array<PlayerKind, 4> computerKinds{PlayerKind::computerA, PlayerKind::computerB,
                                                   PlayerKind::aKnowsB, PlayerKind::bKnowsA};
 
-bool longChecks() {
-    const char* flag = std::getenv("TARNWICK_LONG_CHECKS");
-    return flag != nullptr && std::string(flag) == "1";
-}
-
 std::uint32_t runSeed() {
     static const std::uint32_t seed = [] {
         if (const char* given = std::getenv("TARNWICK_SEED"))

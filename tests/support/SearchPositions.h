@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
@@ -17,6 +18,12 @@
 namespace tarnwick::testing {
 
 using Stones = std::vector<Stone>;
+
+// The long comparisons run only when TARNWICK_LONG_CHECKS is 1.
+inline bool longChecks() {
+    const char* flag = std::getenv("TARNWICK_LONG_CHECKS");
+    return flag != nullptr && std::string(flag) == "1";
+}
 
 // std::mt19937 is specified to the bit; the standard distributions are not, so the draws are
 // made here and the positions are the same with every standard library.
