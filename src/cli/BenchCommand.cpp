@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "board/Rules.h"
 #include "cli/CliError.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "players/BenchPositions.h"
 #include "players/Player.h"
+#include "tournament/Pairings.h"
+#include "tournament/RandomOpenings.h"
 
 namespace tarnwick::cli {
 
@@ -21,6 +24,7 @@ constexpr std::array<PlayerKind, 4> benchPlayers{PlayerKind::computerA, PlayerKi
 struct BenchOptions {
     int depth = 3;
     bool compare = false;
+    int cycles = 0;
     int runs = 1;
     int random = 0;
     unsigned seed = 1;
@@ -122,7 +126,79 @@ void printRow(const char* name, std::uint64_t fastNodes, double fastSeconds,
                 fastSeconds > 0 ? referenceSeconds / fastSeconds : 0.0);
 }
 
+// The moves of one game of a pairing from a tournament opening, each chosen by choose(pos,
+// kind, depth, opponent) as a game between the computers chooses it.
+template <typename Choose>
+std::vector<Cell> playCycleGame(const Pairing& pairing, const Opening& opening, Choose&& choose) {
+    Position pos;
+    pos.addStone(centreCell.x, centreCell.y, black);
+    int colour = white;
+    for (const Cell stone : opening) {
+        pos.addStone(stone.x, stone.y, colour);
+        colour = -colour;
+    }
+    pos.stepNum = 6;
+    std::vector<Cell> moves;
+    for (GameResult result = GameResult::running; result == GameResult::running;) {
+        const int side = sideToMove(pos.stepNum + 1);
+        const PlayerKind kind = side == black ? pairing.blackSide : pairing.whiteSide;
+        const PlayerKind other = side == black ? pairing.whiteSide : pairing.blackSide;
+        const int depth = playsForA(kind) ? pairing.depthA : pairing.depthB;
+        const MoveChoice choice = choose(pos, kind, depth, other);
+        if (!choice.found()) break;
+        pos.addStone(choice.x, choice.y, side);
+        ++pos.stepNum;
+        moves.push_back({choice.x, choice.y});
+        result = checkWin(pos, choice.x, choice.y, side);
+    }
+    return moves;
+}
+
+// Every game of `cycles` tournament cycles with both searches: the games must be the same.
+void runCycles(const BenchOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<Opening> openings;
+    OpeningDraw draw(options.seed);
+    for (int i = 0; i < options.cycles; ++i) openings.push_back(draw.next());
+    std::uint64_t fastNodes = 0, referenceNodes = 0;
+    std::vector<double> fastTimes, referenceTimes;
+    std::vector<std::vector<Cell>> fastGames, referenceGames;
+    for (int run = 0; run < options.runs; ++run) {
+        fastNodes = referenceNodes = 0;
+        fastGames.clear();
+        referenceGames.clear();
+        auto start = Clock::now();
+        for (const Opening& opening : openings)
+            for (const Pairing& pairing : pairings)
+                fastGames.push_back(playCycleGame(
+                    pairing, opening,
+                    [&](Position& pos, PlayerKind kind, int depth, PlayerKind other) {
+                        Search search(pos);
+                        const MoveChoice choice = chooseMove(search, pos, kind, depth, other);
+                        fastNodes += search.nodes;
+                        return choice;
+                    }));
+        fastTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        start = Clock::now();
+        for (const Opening& opening : openings)
+            for (const Pairing& pairing : pairings)
+                referenceGames.push_back(playCycleGame(
+                    pairing, opening,
+                    [&](Position& pos, PlayerKind kind, int depth, PlayerKind other) {
+                        return chooseMoveByReference(pos, kind, depth, other, &referenceNodes);
+                    }));
+        referenceTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    if (fastGames != referenceGames) throw RunError("the searches played different games");
+    std::printf("%d tournament cycles of %d games, median of %d runs\n", options.cycles,
+                pairingCount, options.runs);
+    std::printf("%-10s %14s %12s %16s %14s %9s\n", "games", "fast nodes", "fast s",
+                "reference nodes", "reference s", "ratio");
+    printRow("all", fastNodes, median(fastTimes), referenceNodes, median(referenceTimes));
+}
+
 void runBench(const BenchOptions& options) {
+    if (options.cycles > 0) return runCycles(options);
     const std::vector<BenchPosition> positions =
         options.random > 0 ? middleGamePositions(options.seed, options.random) : benchPositions();
     std::vector<Measure> fast;
@@ -167,7 +243,12 @@ void addBenchCommand(CLI::App& app) {
         ->add_option("--random", options->random,
                      "search this many random middle-game positions instead")
         ->check(CLI::Range(1, 100000));
-    command->add_option("--seed", options->seed, "seed of the random positions")
+    command
+        ->add_option("--cycles", options->cycles,
+                     "play this many tournament cycles with both searches instead, check that "
+                     "the games are the same and print both times")
+        ->check(CLI::Range(1, 1000));
+    command->add_option("--seed", options->seed, "seed of the random positions or openings")
         ->capture_default_str();
     command->callback([options] { runBench(*options); });
 }
