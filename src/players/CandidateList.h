@@ -50,9 +50,17 @@ public:
     template <typename KeyOf>
     void orderBy(KeyOf&& keyOf) {
         for (int i = 0; i < size_; ++i) cells_[i].key = keyOf(cells_[i]);
-        std::sort(order_.begin(), order_.begin() + size_, [this](std::uint8_t a, std::uint8_t b) {
-            return cells_[a].key != cells_[b].key ? cells_[a].key > cells_[b].key : a < b;
-        });
+        std::sort(order_.begin(), order_.begin() + size_, higherKey());
+    }
+    // Tries first the candidate with the highest keyOf(candidate), the first of equal ones in
+    // scan order; the others keep their order. Where one child settles a node, that is all the
+    // order it needs.
+    template <typename KeyOf>
+    void bestFirst(KeyOf&& keyOf) {
+        if (size_ == 0) return;
+        for (int i = 0; i < size_; ++i) cells_[i].key = keyOf(cells_[i]);
+        const auto best = std::min_element(order_.begin(), order_.begin() + size_, higherKey());
+        std::rotate(order_.begin(), best, best + 1);
     }
 
     // Puts the candidate at scan place `scan` first in the order of trying.
@@ -62,6 +70,12 @@ public:
     }
 
 private:
+    auto higherKey() const {
+        return [this](std::uint8_t a, std::uint8_t b) {
+            return cells_[a].key != cells_[b].key ? cells_[a].key > cells_[b].key : a < b;
+        };
+    }
+
     std::array<Candidate, maxStones> cells_;
     std::array<std::uint8_t, maxStones> order_;
     int size_ = 0;

@@ -165,7 +165,7 @@ Score Search::alphaBeta(int step, int depth, Bound alpha, Bound beta) {
     CandidateList list(pos_);
     if (depth == 1) return bestLeaf<Value>(list, summary, side, step, threshold, beta);
     const LeafParent parent{step, side, summary, list};
-    const auto order = [&] { orderByLeafValue<Value>(list, summary, side, step); };
+    const auto order = [&] { bestLeafFirst<Value>(list, summary, side, step); };
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
         if (depth == 2) return leafChildValue<Value, Partner>(parent, c, a, b);
         place({c.x, c.y}, side);
@@ -190,7 +190,7 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
     CandidateList list(pos_);
     if (depth == 1) return bestLeaf<Own>(list, summary, knower, step, threshold, beta);
     const LeafParent parent{step, knower, summary, list};
-    const auto order = [&] { orderByLeafValue<Own>(list, summary, knower, step); };
+    const auto order = [&] { bestLeafFirst<Own>(list, summary, knower, step); };
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
         Score model = 0;  // not needed below the root
         if (depth == 2) {
@@ -259,10 +259,13 @@ template <Evaluation Own, Evaluation Model>
 Search::Prediction Search::predictedReply(int step, int depth, const PatternSummary& summary,
                                           CandidateList& list) {
     const int side = sideToMove(step + 1);
-    orderByLeafValue<Model>(list, summary, side, step);
-    // The reply predicted last at this step is often the reply here too.
+    // The reply predicted last at this step is often the reply here too; else the reply that
+    // scores best at once comes first.
     Cell& lastPredicted = predictedFor<Model>(step);
-    if (const int last = list.scanIndexOf(lastPredicted); last >= 0) list.tryFirst(last);
+    if (const int last = list.scanIndexOf(lastPredicted); last >= 0)
+        list.tryFirst(last);
+    else
+        bestLeafFirst<Model>(list, summary, side, step);
     const LeafParent parent{step, side, summary, list};
     int firstScan = -1;
     std::optional<Score> firstOwn;
@@ -723,13 +726,21 @@ bool Search::isCandidateAfter(Cell cell, Cell moved) const {
 }
 
 // Moves that score best at once are tried first: they make fives and fours, and block the
-// other side's.
+// other side's. The roots order all their children, the inner nodes bring the best forward.
 template <Evaluation Value>
 void Search::orderByLeafValue(CandidateList& list, const PatternSummary& summary, int side,
                               int step) {
-    list.orderBy([&](const Candidate& c) {
-        return side * Value(summary + replies_.change(side, {c.x, c.y}), step + 1, 0);
-    });
+    list.orderBy([&](const Candidate& c) { return leafKey<Value>(summary, c, side, step); });
+}
+
+template <Evaluation Value>
+void Search::bestLeafFirst(CandidateList& list, const PatternSummary& summary, int side, int step) {
+    list.bestFirst([&](const Candidate& c) { return leafKey<Value>(summary, c, side, step); });
+}
+
+template <Evaluation Value>
+Score Search::leafKey(const PatternSummary& summary, const Candidate& c, int side, int step) {
+    return side * Value(summary + replies_.change(side, {c.x, c.y}), step + 1, 0);
 }
 
 }  // namespace tarnwick

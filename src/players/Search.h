@@ -146,6 +146,10 @@ private:
     bool isCandidateAfter(Cell cell, Cell moved) const;
     template <Evaluation Value>
     void orderByLeafValue(CandidateList& list, const PatternSummary& summary, int side, int step);
+    template <Evaluation Value>
+    void bestLeafFirst(CandidateList& list, const PatternSummary& summary, int side, int step);
+    template <Evaluation Value>
+    Score leafKey(const PatternSummary& summary, const Candidate& c, int side, int step);
 
     // The score at which a node of the side to move stops: a five while that side has a four of
     // its own, else a win to come.
