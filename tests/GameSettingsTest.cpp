@@ -110,7 +110,7 @@ class SettingsDepthTest : public GameSettingsTest,
 
 TEST_P(SettingsDepthTest, OnlyWholeDepthsFromOneToTheCeilingAreAccepted) {
     const DepthCase& c = GetParam();
-    const std::string refusal = "The search depth must be a whole number from 1 to 5.";
+    const std::string refusal = "The search depth must be a whole number from 1 to 8.";
     for (const bool blackRow : {true, false}) {
         // The dialog reads a depth box as a whole number, or as none.
         const Settings f = blackRow ? form(computerA, user, wholeNumber(c.text), 3)
@@ -126,8 +126,8 @@ TEST_P(SettingsDepthTest, OnlyWholeDepthsFromOneToTheCeilingAreAccepted) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, SettingsDepthTest,
                          ::testing::Values(DepthCase{"1", true}, DepthCase{"3", true},
-                                           DepthCase{"5", true}, DepthCase{" 2 ", true},
-                                           DepthCase{"0", false}, DepthCase{"6", false},
+                                           DepthCase{"8", true}, DepthCase{" 2 ", true},
+                                           DepthCase{"0", false}, DepthCase{"9", false},
                                            DepthCase{"-1", false}, DepthCase{"2.5", false},
                                            DepthCase{"x", false}, DepthCase{"3x", false},
                                            DepthCase{"", false}, DepthCase{"  ", false},

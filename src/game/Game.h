@@ -15,8 +15,9 @@
 
 namespace tarnwick {
 
-// The deepest search the settings accept: deeper full-width searches take minutes a move.
-constexpr int maxSettingsDepth = 5;
+// The deepest search the settings accept: the deepest at which the median move on the bench
+// positions takes under a second on one core (the slowest take minutes there).
+constexpr int maxSettingsDepth = 8;
 
 // Everything one game keeps: the position and its move record, who plays, and the flags that
 // steer the window. Names follow the game's own vocabulary.

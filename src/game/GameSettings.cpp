@@ -94,7 +94,6 @@ Settings Game::settingsForOpening() {
     return settings;
 }
 
-// Deeper than maxSettingsDepth a full-width search takes minutes a move.
 std::optional<std::string> Game::settingsError(const Settings& settings) const {
     for (const auto& depth : {settings.depthA, settings.depthB}) {
         if (!depth || *depth < 1 || *depth > maxSettingsDepth) {
