@@ -70,11 +70,15 @@ public:
     }
 
 private:
-    auto higherKey() const {
-        return [this](std::uint8_t a, std::uint8_t b) {
-            return cells_[a].key != cells_[b].key ? cells_[a].key > cells_[b].key : a < b;
-        };
-    }
+    // Orders scan places by their candidates' keys, highest first, then by scan order.
+    struct HigherKey {
+        const CandidateList* list;
+        bool operator()(std::uint8_t a, std::uint8_t b) const {
+            const std::int32_t ka = list->cells_[a].key, kb = list->cells_[b].key;
+            return ka != kb ? ka > kb : a < b;
+        }
+    };
+    HigherKey higherKey() const { return {this}; }
 
     std::array<Candidate, maxStones> cells_;
     std::array<std::uint8_t, maxStones> order_;
