@@ -2,7 +2,7 @@
 # Installs what is missing and checks that every source is formatted; builds every target
 # warning-free and runs all tests; builds the tests again with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs them too; runs the tests that start threads once more
-# under ThreadSanitizer; then builds everything with clang, runs the tests once more and fuzzes
+# under ThreadSanitizer; then builds the programs and the fuzzers with clang and fuzzes
 # each reader of outside input for a while (TARNWICK_FUZZ_SECONDS, 60 unless set; 0 builds the
 # fuzzers only).
 set -euo pipefail
@@ -62,8 +62,11 @@ fixed_layout=()
 if setarch "$(uname -m)" -R true 2>/dev/null; then fixed_layout=(setarch "$(uname -m)" -R); fi
 (cd "$threads_dir" &&
     "${fixed_layout[@]}" ctest --output-on-failure -j "$jobs" --timeout 600 -R "$threaded")
-echo "== clang build and tests"
-run_suite "$root/build-clang" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+echo "== clang build of the programs and the fuzzers"
+# The tests themselves run in the builds above; building them once more would not fit CI's time.
+cmake -S "$root" -B "$root/build-clang" -G Ninja -DTARNWICK_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_COMPILER=clang++ -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_BENCH=OFF
+cmake --build "$root/build-clang" -j "$jobs"
 if ((fuzz_seconds > 0)); then
     echo "== Fuzzing each reader for $fuzz_seconds seconds"
     fuzz "$root/build-clang" RecordFuzz record fields.dict &

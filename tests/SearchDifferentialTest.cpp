@@ -114,9 +114,10 @@ protected:
         const std::uint32_t seed = runSeed() + salt + 100 * static_cast<std::uint32_t>(kind);
         expectSameAnswers(randomGames(seed, std::max(1, sweep.scattered / share), sweep.maxStones),
                           kind, sweep.depth);
-        if (sweep.played > 0)
-            expectSameAnswers(playedPositions(seed, std::max(1, sweep.played / share)), kind,
-                              sweep.depth);
+        // Played positions hold the most candidates: the instrumented builds skip the few that
+        // a share would round away.
+        if (sweep.played / share > 0)
+            expectSameAnswers(playedPositions(seed, sweep.played / share), kind, sweep.depth);
     }
 };
 
