@@ -49,7 +49,7 @@ run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBU
 echo "== ThreadSanitizer build and the tests that start threads"
 # The tournaments on several threads, in process and through tarnwick-cli, and the brain, which
 # reads commands while it thinks.
-threaded='^(TournamentRandom|TournamentSuite|TournamentCli|GamesFileCli|ReportCli)\.'
+threaded='^(CycleRunner|TournamentRandom|TournamentSuite|TournamentCli|GamesFileCli|ReportCli)\.'
 threaded+='|^(BrainCommandQueueTest|BrainDeepeningTest)\.|Brain[A-Za-z]*PipeTest\.'
 threads_dir="$root/build-threads"
 cmake -S "$root" -B "$threads_dir" -G Ninja -DTARNWICK_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -86,17 +87,24 @@ public:
     // Hands the cycles to deliver in order until all are played, a stop is asked for (the
     // cycles begun are still finished and delivered) or deliver fails. Calls
     // progressed(gamesDone) as games finish; its true asks for the stop. Returns the number
-    // of cycles delivered, or nullopt when deliver failed. Every thread has ended on return.
+    // of cycles delivered, or nullopt when deliver failed. What a game, deliver or progressed
+    // throws (running out of memory) stops the run and is thrown on here. Every thread has
+    // ended on return.
     std::optional<int> deliverInOrder(const std::function<bool(long long)>& progressed,
                                       const CycleRunner::Deliver& deliver) {
         std::unique_lock lock(mutex_);
-        while (running_ > 0 || hasNews()) {
-            changed_.wait(lock, [this] { return running_ == 0 || hasNews(); });
-            reportProgress(lock, progressed);
-            deliverFinished(lock, deliver);
+        try {
+            while (running_ > 0 || hasNews()) {
+                changed_.wait(lock, [this] { return running_ == 0 || hasNews(); });
+                reportProgress(lock, progressed);
+                deliverFinished(lock, deliver);
+            }
+        } catch (...) {
+            fail(lock, std::current_exception());
         }
-        lock.unlock();
+        if (lock.owns_lock()) lock.unlock();
         pool_.clear();
+        if (thrown_) std::rethrow_exception(thrown_);
         if (failed_) return std::nullopt;
         return delivered_;
     }
@@ -142,17 +150,29 @@ private:
         }
     }
 
+    // Stops the run for what was thrown; the first throw is the one the caller gets.
+    void fail(std::unique_lock<std::mutex>& lock, std::exception_ptr thrown) {
+        if (!lock.owns_lock()) lock.lock();
+        if (!thrown_) thrown_ = std::move(thrown);
+        failed_ = true;
+        stopping_ = true;
+    }
+
     // A thread's side: plays the games it claims, the search outside the lock.
     void work(Worker& worker) {
         std::unique_lock lock(mutex_);
-        while (const auto game = claimGame(worker)) {
-            const int cycle = static_cast<int>(*game / pairingCount);
-            const Pairing& pairing = pairings[*game % pairingCount];
-            lock.unlock();
-            auto played = source_.play(worker.game, cycle, pairing);
-            lock.lock();
-            worker.lastGame = *game;
-            finishGame(*game, std::move(played));
+        try {
+            while (const auto game = claimGame(worker)) {
+                const int cycle = static_cast<int>(*game / pairingCount);
+                const Pairing& pairing = pairings[*game % pairingCount];
+                lock.unlock();
+                auto played = source_.play(worker.game, cycle, pairing);
+                lock.lock();
+                worker.lastGame = *game;
+                finishGame(*game, std::move(played));
+            }
+        } catch (...) {
+            fail(lock, std::current_exception());
         }
         --running_;
         changed_.notify_all();
@@ -207,6 +227,7 @@ private:
     long long reported_ = 0;
     int delivered_ = 0;
     bool failed_ = false;
+    std::exception_ptr thrown_;
 
     std::vector<std::jthread> pool_;  // last, so that the threads end before the rest goes
 };
