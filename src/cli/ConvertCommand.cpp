@@ -10,6 +10,7 @@
 #include "cli/RecordedPosition.h"
 #include "records/GameFile.h"
 #include "records/PlayablePosition.h"
+#include "records/Quoting.h"
 #include "records/TextFile.h"
 
 namespace tarnwick::cli {
@@ -45,7 +46,7 @@ void runConvert(const ConvertOptions& options) {
     info.result = resultOf(record);
     const GameText text = formatGameFile(record, formatNames.at(options.format), info);
     if (const auto* error = std::get_if<RecordError>(&text)) {
-        throw UsageError(options.in + ": " + error->message);
+        throw UsageError(printableName(options.in) + ": " + error->message);
     }
     if (const auto error = saveGameText(options.out, std::get<std::string>(text))) {
         throw RunError(error->message);
