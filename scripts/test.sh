@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing and checks that every source is formatted; builds every target
-# warning-free and runs all tests; builds the tests again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them too; runs the tests that start threads once more
-# under ThreadSanitizer; then builds the programs and the fuzzers with clang and fuzzes
-# each reader of outside input for a while (TARNWICK_FUZZ_SECONDS, 60 unless set; 0 builds the
-# fuzzers only).
+# warning-free with GCC and runs all tests; builds everything again with clang, AddressSanitizer
+# and UndefinedBehaviorSanitizer and runs the tests once more; runs the tests that start threads
+# under ThreadSanitizer; then fuzzes each reader of outside input for a while
+# (TARNWICK_FUZZ_SECONDS, 60 unless set; 0 builds the fuzzers only).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -40,12 +39,14 @@ echo "== Format check"
 (cd "$root" && find src tests bench $(ls -d fuzz 2>/dev/null) \( -name '*.h' -o -name '*.cpp' \) \
     -print0 | xargs -0 clang-format --dry-run -Werror)
 
-echo "== Release build and tests"
+echo "== Release build (GCC) and tests"
 run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=Release
-echo "== Sanitizer build (ASan, UBSan) and tests"
-# -O1 without debug information keeps the instrumented build quick on a small machine.
+echo "== clang build with the sanitizers (ASan, UBSan) and tests"
+# With clang the whole tree is kept building with both compilers at the cost of one build; it
+# also makes the fuzzers. -O1 without debug information keeps the instrumented build quick on
+# a small machine.
 run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
-    -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_BENCH=OFF
+    -DCMAKE_CXX_COMPILER=clang++ -DTARNWICK_SANITIZE=ON
 echo "== ThreadSanitizer build and the tests that start threads"
 # The tournaments on several threads, in process and through tarnwick-cli, and the brain, which
 # reads commands while it thinks.
@@ -62,16 +63,11 @@ fixed_layout=()
 if setarch "$(uname -m)" -R true 2>/dev/null; then fixed_layout=(setarch "$(uname -m)" -R); fi
 (cd "$threads_dir" &&
     "${fixed_layout[@]}" ctest --output-on-failure -j "$jobs" --timeout 600 -R "$threaded")
-echo "== clang build of the programs and the fuzzers"
-# The tests themselves run in the builds above; building them once more would not fit CI's time.
-cmake -S "$root" -B "$root/build-clang" -G Ninja -DTARNWICK_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_COMPILER=clang++ -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_BENCH=OFF
-cmake --build "$root/build-clang" -j "$jobs"
 if ((fuzz_seconds > 0)); then
     echo "== Fuzzing each reader for $fuzz_seconds seconds"
-    fuzz "$root/build-clang" RecordFuzz record fields.dict &
-    fuzz "$root/build-clang" SuiteListFuzz suite fields.dict &
-    fuzz "$root/build-clang" BrainFuzz brain brain.dict &
+    fuzz "$root/build-sanitize" RecordFuzz record fields.dict &
+    fuzz "$root/build-sanitize" SuiteListFuzz suite fields.dict &
+    fuzz "$root/build-sanitize" BrainFuzz brain brain.dict &
     failed=0
     for _ in 1 2 3; do wait -n || failed=1; done
     ((failed == 0))
