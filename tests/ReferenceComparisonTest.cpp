@@ -21,6 +21,7 @@
 #include "players/ReferenceSearch.h"
 #include "players/Search.h"
 #include "reference/ReferenceEngine.h"
+#include "support/Sanitizers.h"
 #include "support/SearchPositions.h"
 
 namespace tarnwick {
@@ -40,17 +41,7 @@ std::string testName(const Parts&... parts) {
 
 // The sanitizers slow both engines down several times over; there the quick comparisons look
 // for memory faults more than for rare positions, so they run on a share of the positions.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int sanitizedShare = 4;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int sanitizedShare = 4;
-#else
-constexpr int sanitizedShare = 1;
-#endif
-#else
-constexpr int sanitizedShare = 1;
-#endif
+constexpr int sanitizedShare = underAddressSanitizer ? 4 : 1;
 
 constexpr int quickShare(int count) {
     return count / sanitizedShare > 0 ? count / sanitizedShare : 1;

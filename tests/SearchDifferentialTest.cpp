@@ -15,6 +15,7 @@
 
 #include "players/BenchPositions.h"
 #include "players/Player.h"
+#include "support/Sanitizers.h"
 #include "support/SearchPositions.h"
 
 namespace tarnwick {
@@ -36,11 +37,7 @@ std::uint32_t runSeed() {
 
 // Instrumented builds run several times slower; there a share of the positions looks for
 // memory faults.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int sanitizedShare = 4;
-#else
-constexpr int sanitizedShare = 1;
-#endif
+constexpr int sanitizedShare = underAddressSanitizer ? 4 : 1;
 
 std::ostream& operator<<(std::ostream& out, const MoveChoice& c) {
     return out << "(" << c.x << "," << c.y << ") score " << c.score << " model " << c.modelScore;

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "Sanitizers.h"
 #include "TempFolder.h"
 
 namespace tarnwick::testing {
@@ -38,22 +39,12 @@ inline CommandResult runCommand(const std::string& commandLine,
     return result;
 }
 
-// The address and thread sanitizers reserve far more address space for themselves than any
-// cap on it allows.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool sanitizerReservesAddressSpace = true;
-#elif defined(__has_feature)
-inline constexpr bool sanitizerReservesAddressSpace =
-    __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-inline constexpr bool sanitizerReservesAddressSpace = false;
-#endif
-
 // The start of a command line that caps the address space of its command at mebibytes, so that
-// a program that would take all the memory there is fails at once instead; empty under those
-// sanitizers.
+// a program that would take all the memory there is fails at once instead. It is empty under
+// the address and thread sanitizers, which reserve far more address space for themselves than
+// any such cap allows.
 inline std::string addressSpaceCap(int mebibytes) {
-    if (sanitizerReservesAddressSpace) return "";
+    if (underAddressSanitizer || underThreadSanitizer) return "";
     return "prlimit --as=" + std::to_string(static_cast<long long>(mebibytes) << 20) + " ";
 }
 
