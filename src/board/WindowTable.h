@@ -46,6 +46,56 @@ constexpr const std::array<Cell, 5>& windowCells(int w) {
     return detail::windowCellTable[w];
 }
 
+// The four lines of the board, each in the direction in which windowCells lists its windows.
+inline constexpr std::array<Cell, 4> lineDirections{{{1, 0}, {0, 1}, {1, 1}, {-1, 1}}};
+
+// By cell, line (an index of lineDirections) and place k (0..4): the window along that line
+// whose k-th cell the cell is, 0 where the board ends first. A cell t steps further along the
+// line lies in the windows of places max(0, -t) to min(4, 4 - t).
+using LineWindowTable = std::array<std::array<std::array<std::array<std::int16_t, 5>, 4>, 16>, 16>;
+
+namespace detail {
+
+constexpr LineWindowTable buildLineWindows() {
+    LineWindowTable table{};
+    for (int w = 1; w <= windowTotal; ++w) {
+        const auto& cells = windowCellTable[w];
+        const Cell step{cells[1].x - cells[0].x, cells[1].y - cells[0].y};
+        int line = 0;
+        while (!(lineDirections[line] == step)) ++line;
+        for (int k = 0; k < 5; ++k)
+            table[cells[k].x][cells[k].y][line][k] = static_cast<std::int16_t>(w);
+    }
+    return table;
+}
+
+inline constexpr LineWindowTable lineWindowTable = buildLineWindows();
+
+}  // namespace detail
+
+// The windows through cell along line d, by the cell's place in them (0 for none).
+constexpr const std::array<std::int16_t, 5>& windowsAlong(Cell cell, int d) {
+    return detail::lineWindowTable[cell.x][cell.y][d];
+}
+
+// Where cell b lies from cell a when the two share a window: on line `line`, `distance` steps
+// (-4..4, not 0) along lineDirections[line].
+struct LinePlace {
+    int line = -1;  // -1 when they share no window
+    int distance = 0;
+    constexpr bool found() const { return line >= 0; }
+};
+
+constexpr LinePlace linePlace(Cell a, Cell b) {
+    const int dx = b.x - a.x, dy = b.y - a.y;
+    if (dx < -4 || dx > 4 || dy < -4 || dy > 4 || (dx == 0 && dy == 0)) return {};
+    if (dy == 0) return {0, dx};
+    if (dx == 0) return {1, dy};
+    if (dx == dy) return {2, dx};
+    if (dx == -dy) return {3, dy};
+    return {};
+}
+
 // Calls f(w) for every window w that holds both of two different cells: they lie on one line
 // at most four cells apart, and the windows of that line that reach over both hold them.
 template <typename F>

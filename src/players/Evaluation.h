@@ -17,8 +17,19 @@ using Evaluation = Score (*)(const PatternSummary& summary, int stepNum, int dep
 
 namespace detail {
 
-// The rules shared by both players on top of their own base sum s.
-inline Score decide(std::int64_t s, const PatternSummary& p, int stepNum, int depth) {
+// The rules shared by both players on top of their own base sum s, where a five is on the board
+// or a four of the side to move counts at a leaf.
+Score decideThreat(std::int64_t s, const PatternSummary& p, int stepNum, int depth);
+
+// The rules shared by both players on top of their own base sum s. Most positions that a search
+// scores hold no five and, at a leaf, no four of the side to move: their score is s.
+inline Score decide(std::int32_t s, const PatternSummary& p, int stepNum, int depth) {
+    const int moversFours = stepNum % 2 == 0 ? p.blackFours() : p.whiteFours();
+    if (p.fives == 0 && (depth != 0 || moversFours == 0)) return s;
+    return decideThreat(s, p, stepNum, depth);
+}
+
+inline Score decideThreat(std::int64_t s, const PatternSummary& p, int stepNum, int depth) {
     const bool blackToMove = stepNum % 2 == 0;
     std::int64_t e = s;
     if (p.whiteFives() > 0) {

@@ -1,5 +1,7 @@
 #include "players/ReplyTable.h"
 
+#include <cassert>
+
 namespace tarnwick {
 
 void ReplyTable::reset(const Position& pos, int reach) {
@@ -17,47 +19,80 @@ void ReplyTable::reset(const Position& pos, int reach) {
             if (nearStone[x][y] && pos.stone(x, y) == 0) recount(pos, {x, y});
 }
 
-void ReplyTable::recount(const Position& pos, Cell cell) {
-    PatternSummary& toBlack = table_[1][index(cell)];
-    PatternSummary& toWhite = table_[0][index(cell)];
-    toBlack = toWhite = {};
-    const auto& through = pos.windows()[cell.x][cell.y];
-    for (int k = 1; k <= through[0]; ++k) {
-        const int code = pos.windowCode(through[k]);
-        toBlack += shareChange(black, code);
-        toWhite += shareChange(white, code);
-    }
-}
-
-void ReplyTable::placed(const Position& pos, Cell cell, int c) {
-    const auto& through = pos.windows()[cell.x][cell.y];
-    for (int k = 1; k <= through[0]; ++k) {
-        const int w = through[k];
-        const int code = pos.windowCode(w) - Position::codeStep(c);  // before the stone
-        const PatternSummary& toBlack = windowShift(black, c, code);
-        const PatternSummary& toWhite = windowShift(white, c, code);
-        for (const Cell other : windowCells(w)) {
-            if (pos.stone(other.x, other.y) != 0) continue;
-            table_[1][index(other)] += toBlack;
-            table_[0][index(other)] += toWhite;
-        }
-    }
+void ReplyTable::placing(const Position& pos, Cell cell, int c) {
+    shiftAround<1>(pos, cell, c);
 }
 
 void ReplyTable::lifted(const Position& pos, Cell cell, int c) {
+    shiftAround<-1>(pos, cell, c);
+    // The cell's own entries were left as they were while it held the stone.
+    assert(change(white, cell) == counted(pos, white, cell));
+    assert(change(black, cell) == counted(pos, black, cell));
+}
+
+void ReplyTable::recount(const Position& pos, Cell cell) {
+    table_[index(cell)] = {counted(pos, white, cell), counted(pos, black, cell)};
+}
+
+PatternSummary ReplyTable::counted(const Position& pos, int c, Cell cell) {
+    PatternSummary change;
     const auto& through = pos.windows()[cell.x][cell.y];
-    for (int k = 1; k <= through[0]; ++k) {
-        const int w = through[k];
-        const int code = pos.windowCode(w);
-        const PatternSummary& toBlack = windowShift(black, c, code);
-        const PatternSummary& toWhite = windowShift(white, c, code);
-        for (const Cell other : windowCells(w)) {
-            if (other == cell || pos.stone(other.x, other.y) != 0) continue;
-            table_[1][index(other)] -= toBlack;
-            table_[0][index(other)] -= toWhite;
+    for (int k = 1; k <= through[0]; ++k) change += shareChange(c, pos.windowCode(through[k]));
+    return change;
+}
+
+// Along each line, the cell t steps from the stone shares the windows in which the stone has
+// places max(0, -t) to min(4, 4 - t): a difference of two prefix sums over the places.
+ReplyTable::LineShifts ReplyTable::shiftsAround(const Position& pos, Cell stone, int mover, int c) {
+    LineShifts shifts;
+    for (int d = 0; d < 4; ++d) {
+        const auto& windows = windowsAlong(stone, d);
+        std::array<PatternSummary, 6> prefix;
+        for (int k = 0; k < 5; ++k) {
+            prefix[k + 1] = prefix[k];
+            if (windows[k] != 0) prefix[k + 1] += windowShift(c, mover, pos.windowCode(windows[k]));
+        }
+        for (int t = 1; t <= 4; ++t) {
+            shifts[d][4 + t] = prefix[5 - t];
+            shifts[d][4 - t] = prefix[5] - prefix[t];
         }
     }
-    recount(pos, cell);
+    return shifts;
+}
+
+template <int Sign>
+void ReplyTable::shiftAround(const Position& pos, Cell stone, int mover) {
+    const auto shiftEntry = [&](Cell cell, const PatternSummary& toWhite,
+                                const PatternSummary& toBlack) {
+        if (!onBoard(cell.x, cell.y) || pos.stone(cell.x, cell.y) != 0) return;
+        ReplyEntry& entry = table_[index(cell)];
+        if constexpr (Sign > 0) {
+            entry[0] += toWhite;
+            entry[1] += toBlack;
+        } else {
+            entry[0] -= toWhite;
+            entry[1] -= toBlack;
+        }
+    };
+    const auto& shifts = detail::replyShifts[mover == black];
+    for (int d = 0; d < 4; ++d) {
+        const auto& windows = windowsAlong(stone, d);
+        std::array<ReplyEntry, 6> prefix;
+        for (int k = 0; k < 5; ++k) {
+            prefix[k + 1] = prefix[k];
+            if (windows[k] == 0) continue;
+            const ReplyEntry& shift = shifts[pos.windowCode(windows[k])];
+            prefix[k + 1][0] += shift[0];
+            prefix[k + 1][1] += shift[1];
+        }
+        const Cell step = lineDirections[d];
+        for (int t = 1; t <= 4; ++t) {
+            shiftEntry({stone.x + t * step.x, stone.y + t * step.y}, prefix[5 - t][0],
+                       prefix[5 - t][1]);
+            shiftEntry({stone.x - t * step.x, stone.y - t * step.y}, prefix[5][0] - prefix[t][0],
+                       prefix[5][1] - prefix[t][1]);
+        }
+    }
 }
 
 }  // namespace tarnwick

@@ -7,21 +7,25 @@
 
 namespace tarnwick {
 
+// What a stone of each colour on one cell changes in a pattern summary: [0] for a white stone,
+// [1] for a black one.
+using ReplyEntry = std::array<PatternSummary, 2>;
+
 namespace detail {
 
-// What a stone changes in the entries of the other cells of a window, by the entries' colour
-// (white 0, black 1), the new stone's colour and the window's code before it.
+// What a stone changes in the entries of the other cells of a window, by the stone's colour
+// (white 0, black 1) and the window's code before it.
 constexpr auto buildReplyShifts() {
-    std::array<std::array<std::array<PatternSummary, 36>, 2>, 2> table{};
-    for (int c : {black, white})
-        for (int mover : {black, white})
-            for (int b = 0; b <= 4; ++b)
-                for (int w = 0; b + w <= 4; ++w) {
-                    const int code = b * 6 + w;
-                    const int next = code + Position::codeStep(mover);
-                    table[c == black][mover == black][code] =
+    std::array<std::array<ReplyEntry, 36>, 2> table{};
+    for (int mover : {black, white})
+        for (int b = 0; b <= 4; ++b)
+            for (int w = 0; b + w <= 4; ++w) {
+                const int code = b * 6 + w;
+                const int next = code + Position::codeStep(mover);
+                for (int c : {black, white})
+                    table[mover == black][code][c == black] =
                         shareChange(c, next) - shareChange(c, code);
-                }
+            }
     return table;
 }
 
@@ -32,19 +36,20 @@ inline constexpr auto replyShifts = buildReplyShifts();
 // What a stone of either colour would change in a position's pattern summary, on every empty
 // cell near the stones, kept up to date stone by stone: a search scores a leaf, or orders its
 // moves, with four additions instead of a walk over the windows through the cell. A stone
-// changes the entries of the empty cells that share a window with it; a cell's own entries are
-// recounted when it is emptied again.
+// changes the entries of the empty cells that share a window with it: the cells on its four
+// lines, up to four cells away. An occupied cell's entries are left as they were, so that they
+// hold again when the stone is lifted: a search lifts its stones in the reverse order.
 class ReplyTable {
 public:
     // Recounts the empty cells within reach (king's moves) of a stone of pos: the cells that a
     // search of that many plies can score.
     void reset(const Position& pos, int reach);
-    // After pos.addStone(cell, c) and after pos.removeStone(cell, c).
-    void placed(const Position& pos, Cell cell, int c);
+    // Before pos.addStone(cell, c) and after pos.removeStone(cell, c): pos has no stone on cell.
+    void placing(const Position& pos, Cell cell, int c);
     void lifted(const Position& pos, Cell cell, int c);
 
     // What a stone of colour c on the empty cell changes in the summary.
-    const PatternSummary& change(int c, Cell cell) const { return table_[c == black][index(cell)]; }
+    const PatternSummary& change(int c, Cell cell) const { return table_[index(cell)][c == black]; }
     // The same once the empty cell `moved` holds a stone of colour mover too.
     PatternSummary changeAfter(const Position& pos, Cell moved, int mover, int c, Cell cell) const {
         PatternSummary s = change(c, cell);
@@ -58,15 +63,26 @@ public:
     // What a stone of colour mover changes in the entry of colour c of each other cell of a
     // window whose code is `code` before the stone.
     static constexpr const PatternSummary& windowShift(int c, int mover, int code) {
-        return detail::replyShifts[c == black][mover == black][code];
+        return detail::replyShifts[mover == black][code][c == black];
     }
+
+    // What a stone of colour mover, not on the board yet, changes in the entries of colour c of
+    // the cells on its four lines: [d][t + 4] for the cell t steps (-4..4) along line d (an
+    // index of lineDirections), the sum of its windowShift over the windows holding both.
+    using LineShifts = std::array<std::array<PatternSummary, 9>, 4>;
+    static LineShifts shiftsAround(const Position& pos, Cell stone, int mover, int c);
 
     static constexpr int index(Cell cell) { return cell.x * 16 + cell.y; }
 
 private:
+    // Adds (Sign 1) or takes back (Sign -1) what a stone of colour mover changes in the entries
+    // around it; pos's window codes are those without the stone.
+    template <int Sign>
+    void shiftAround(const Position& pos, Cell stone, int mover);
     void recount(const Position& pos, Cell cell);
+    static PatternSummary counted(const Position& pos, int c, Cell cell);
 
-    std::array<std::array<PatternSummary, 256>, 2> table_{};
+    std::array<ReplyEntry, 256> table_{};
 };
 
 }  // namespace tarnwick

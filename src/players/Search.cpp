@@ -80,7 +80,7 @@ MoveChoice Search::plainRoot(int step, int depth) {
     const LeafParent parent{step, side, summary, list};
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         if (depth == 1) return leafValue<Value>(summary, {c.x, c.y}, side, step + 1);
-        if (depth == 2) return leafChildValue<Value, Value>(parent, c, alpha, beta);
+        if (depth == 2) return leafChildValue<Value, Value>(parent, c, alpha);
         place({c.x, c.y}, side);
         const Score v = -alphaBeta<Value, Value>(step + 1, depth - 1, -beta, -alpha);
         lift({c.x, c.y}, side);
@@ -167,7 +167,7 @@ Score Search::alphaBeta(int step, int depth, Bound alpha, Bound beta) {
     const LeafParent parent{step, side, summary, list};
     const auto order = [&] { bestLeafFirst<Value>(list, summary, side, step); };
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
-        if (depth == 2) return leafChildValue<Value, Partner>(parent, c, a, b);
+        if (depth == 2) return leafChildValue<Value, Partner>(parent, c, a);
         place({c.x, c.y}, side);
         const Score v = -alphaBeta<Value, Partner>(step + 1, depth - 1, -b, -a);
         lift({c.x, c.y}, side);
@@ -244,7 +244,7 @@ Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& 
     if (depth == 2) {
         // The knower's node below is scored without placing the reply.
         const LeafParent parent{step, opponent, summary, list};
-        return -leafChildValue<Own, Model>(parent, chosen, -beta, -alpha);
+        return -leafChildValue<Own, Model>(parent, chosen, -beta);
     }
     place({chosen.x, chosen.y}, opponent);
     const Score v = knowerNode<Own, Model>(step + 1, depth - 1, alpha, beta);
@@ -271,7 +271,7 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
     std::optional<Score> firstOwn;
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         if (depth == 2) {
-            if (firstScan >= 0) return leafChildValue<Model, Own>(parent, c, alpha, beta);
+            if (firstScan >= 0) return leafChildValue<Model, Own>(parent, c, alpha);
             firstScan = c.scan;
             return firstReplyValue<Own, Model>(parent, c, firstOwn);
         }
@@ -407,10 +407,10 @@ Score Search::bestLeaf(const CandidateList& list, const PatternSummary& summary,
 }
 
 // A child one ply above the leaves, of a node two plies above them, from the parent's side:
-// bestLeaf's value for the position with the child's stone, found without placing it.
+// bestLeaf's value for the position with the child's stone, found without placing it; at most
+// alpha where it is at most alpha, else exact.
 template <Evaluation Value, Evaluation Partner>
-Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha,
-                             Bound beta) {
+Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha) {
     const int childStep = parent.step + 1;
     const int side = parent.side;
     const Cell moved{move.x, move.y};
@@ -421,7 +421,7 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
     const int reply = -side;
     const Score threshold = thresholdWith(foursOf(after, reply));
     // The child's window, from its side.
-    const Bound lowest = -beta, highest = -alpha;
+    const Bound highest = -alpha;
     const auto value = [&](const PatternSummary& leaf) {
         ++nodes;
         return reply * Value(leaf, childStep + 1, 0);
@@ -432,11 +432,11 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
         if (v >= highest && v < threshold) return -v;
         if (v >= threshold && highest <= threshold) return -threshold;
     }
-    if (const auto bound =
-            leavesBelowAtMost<Value>(parent, moved, after, threshold, lowest, highest))
-        return -*bound;
+    const LineShifts near = ReplyTable::shiftsAround(pos_, moved, side, reply);
+    if (const auto v = leavesFromRanking<Value>(parent, moved, after, near, threshold, highest))
+        return -*v;
     Score best = -scoreLimit;
-    forEachLeafBelow(parent, moved, after, [&](Cell cell, const PatternSummary& leaf) {
+    forEachLeafBelow(parent, moved, after, near, [&](Cell cell, const PatternSummary& leaf) {
         const Score v = value(leaf);
         if (v >= threshold || v >= highest) {
             killer = cell;
@@ -449,34 +449,48 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
     return -best;
 }
 
-// A bound that settles the child `moved` of the parent without scanning its leaves, from the
-// child's side: where no leaf reaches the threshold or the window's top, and every leaf is at
-// most the bottom of the window, the child fails low. The leaves that share no window with the
-// child's stone are bounded together: a stone of the replying colour adds its base change and
-// never more, unless it makes five (the fives on the board and the five-makers are scored one
-// by one, or not bounded). The leaves near the child's stone are scored one by one.
+// The value of the child `moved` of the parent, from the child's side, found without scanning
+// every leaf where the ranking of the parent's replies can tell. With no five on the board and
+// no four of the parent's side, a reply that shares no window with the child's stone scores the
+// child's base sum plus its own base change, far below the threshold: the best ranked of them
+// stands for all. The leaves near the stone and the five-makers are scored one by one; of those
+// that reach the threshold the first in scan order gives the value. As soon as one leaf reaches
+// highest, the value is only bounded from below.
 template <Evaluation Value>
-std::optional<Score> Search::leavesBelowAtMost(const LeafParent& parent, Cell moved,
-                                               const PatternSummary& after, Score threshold,
-                                               Bound lowest, Bound highest) {
-    if (after.fives != 0 || !worthRanking(parent)) return {};
-    const int reply = -parent.side;
+std::optional<Score> Search::leavesFromRanking(const LeafParent& parent, Cell moved,
+                                               const PatternSummary& after, const LineShifts& near,
+                                               Score threshold, Bound highest) {
+    if (after.fives != 0 || foursOf(after, parent.side) != 0) return {};
     rankReplies<Value>(parent);
     const std::optional<std::int64_t> farKey = farthestKey(parent, moved);
     if (!farKey) return {};
-    const std::int64_t farBest = reply * Value(after, parent.step + 1, 1) + *farKey;
-    if (farBest >= threshold || farBest > lowest) return {};
-    Score best = static_cast<Score>(std::max<std::int64_t>(farBest, -scoreLimit));
-    bool settled = true;
-    forEachNearLeaf(parent, moved, [&](Cell, const PatternSummary& change) {
+    const int reply = -parent.side;
+    Score best = -scoreLimit;
+    if (*farKey > -unbounded) {
+        ++nodes;
+        best = static_cast<Score>(reply * Value(after, parent.step + 1, 1) + *farKey);
+        if (best >= highest) return best;
+    }
+    int firstReaching = ReplyTable::index({16, 16});
+    Score reached = 0;
+    bool cut = false;
+    forEachNearLeaf(parent, moved, near, [&](Cell cell, const PatternSummary& change) {
         ++nodes;
         const Score v = reply * Value(after + change, parent.step + 2, 0);
-        best = std::max(best, v);
-        settled = best <= lowest && v < threshold && v < highest;
-        return settled;
+        if (v < threshold) {
+            best = std::max(best, v);
+            cut = v >= highest;
+        } else if (highest <= threshold) {
+            best = threshold;
+            cut = true;
+        } else if (ReplyTable::index(cell) < firstReaching) {
+            firstReaching = ReplyTable::index(cell);
+            reached = v;
+        }
+        return !cut;
     });
-    if (!settled) return {};
-    return best;
+    if (cut) return best;
+    return firstReaching != ReplyTable::index({16, 16}) ? reached : best;
 }
 
 // The first reply that predictedReply tries two plies above the leaves, from the opponent's
@@ -502,7 +516,8 @@ Score Search::firstReplyValue(const LeafParent& parent, const Candidate& move,
     bool ownSettled = false, modelStopped = false;
     // The knower's strongest answer here is the one to try first against the other replies.
     Cell& killer = killerFor<Model>(childStep);
-    forEachLeafBelow(parent, moved, after, [&](Cell cell, const PatternSummary& leaf) {
+    const LineShifts near = ReplyTable::shiftsAround(pos_, moved, side, -side);
+    forEachLeafBelow(parent, moved, after, near, [&](Cell cell, const PatternSummary& leaf) {
         ++nodes;
         if (!ownSettled) {
             const Score o = knower * Own(leaf, childStep + 1, 0);
@@ -541,12 +556,13 @@ Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move
     const Score threshold = thresholdWith(foursOf(after, opponent));
     Score bestModel = -scoreLimit;
     PatternSummary predicted{};
-    if (predictFromRanking<Model>(parent, {move.x, move.y}, after, threshold, bestModel,
-                                  predicted)) {
+    const Cell moved{move.x, move.y};
+    const LineShifts near = ReplyTable::shiftsAround(pos_, moved, knower, opponent);
+    if (predictFromRanking<Model>(parent, moved, after, near, threshold, bestModel, predicted)) {
         model = bestModel;
         return knower * Own(predicted, childStep + 1, 0);
     }
-    forEachLeafBelow(parent, {move.x, move.y}, after, [&](Cell, const PatternSummary& leaf) {
+    forEachLeafBelow(parent, moved, after, near, [&](Cell, const PatternSummary& leaf) {
         ++nodes;
         const Score v = opponent * Model(leaf, childStep + 1, 0);
         if (v <= bestModel) return true;  // of equal replies the first is predicted
@@ -566,7 +582,8 @@ Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move
 // where the ranking cannot tell.
 template <Evaluation Model>
 bool Search::predictFromRanking(const LeafParent& parent, Cell moved, const PatternSummary& after,
-                                Score threshold, Score& bestModel, PatternSummary& predicted) {
+                                const LineShifts& near, Score threshold, Score& bestModel,
+                                PatternSummary& predicted) {
     const int opponent = -parent.side;
     if (after.fives != 0 || foursOf(after, parent.side) != 0 || !worthRanking(parent)) return false;
     rankReplies<Model>(parent);
@@ -596,7 +613,7 @@ bool Search::predictFromRanking(const LeafParent& parent, Cell moved, const Patt
         ++nodes;
         consider(cell, leaf, opponent * Model(leaf, leafStep, 0));
     }
-    forEachNearLeaf(parent, moved, [&](Cell cell, const PatternSummary& change) {
+    forEachNearLeaf(parent, moved, near, [&](Cell cell, const PatternSummary& change) {
         ++nodes;
         const PatternSummary leaf = after + change;
         consider(cell, leaf, opponent * Model(leaf, leafStep, 0));
@@ -657,14 +674,14 @@ std::optional<std::int64_t> Search::farthestKey(const LeafParent& parent, Cell m
 // the cells where a reply makes five; change is what the reply there adds to the child's
 // summary. It stops when visit returns false.
 template <typename Visit>
-void Search::forEachNearLeaf(const LeafParent& parent, Cell moved, Visit&& visit) {
+void Search::forEachNearLeaf(const LeafParent& parent, Cell moved, const LineShifts& near,
+                             Visit&& visit) {
     const int reply = -parent.side;
-    constexpr std::array<Cell, 4> directions{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
-    for (const Cell d : directions)
-        for (int k = -4; k <= 4; ++k) {
-            const Cell cell{moved.x + k * d.x, moved.y + k * d.y};
-            if (k == 0 || !onBoard(cell.x, cell.y) || !isCandidateAfter(cell, moved)) continue;
-            if (!visit(cell, replies_.changeAfter(pos_, moved, parent.side, reply, cell))) return;
+    for (int d = 0; d < 4; ++d)
+        for (int t = -4; t <= 4; ++t) {
+            const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
+            if (t == 0 || !onBoard(cell.x, cell.y) || !isCandidateAfter(cell, moved)) continue;
+            if (!visit(cell, replies_.change(reply, cell) + near[d][t + 4])) return;
         }
     for (int i = 0; i < parent.fiveCount; ++i) {
         const Cell cell = parent.fiveMakers[i];
@@ -675,20 +692,16 @@ void Search::forEachNearLeaf(const LeafParent& parent, Cell moved, Visit&& visit
 
 // Calls visit(cell, summary) for the leaves below the parent's child `moved`, in scan order,
 // while it returns true: every candidate of the position with the child's stone, and the
-// summary with a stone of the replying colour there.
+// summary with a stone of the replying colour there. near holds what the child's stone changes
+// in the replies' entries on its lines.
 template <typename Visit>
 void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const PatternSummary& after,
-                              Visit&& visit) {
+                              const LineShifts& near, Visit&& visit) {
     const int reply = -parent.side;
     const auto visitLeaf = [&](Cell cell) {
-        // Only a cell on a line through the child's stone, four cells from it at most, shares a
-        // window with it.
-        const int dx = cell.x - moved.x, dy = cell.y - moved.y;
-        const bool near = dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4 &&
-                          (dx == 0 || dy == 0 || dx == dy || dx == -dy);
-        return visit(cell,
-                     after + (near ? replies_.changeAfter(pos_, moved, parent.side, reply, cell)
-                                   : replies_.change(reply, cell)));
+        const PatternSummary leaf = after + replies_.change(reply, cell);
+        const LinePlace place = linePlace(moved, cell);
+        return visit(cell, place.found() ? leaf + near[place.line][place.distance + 4] : leaf);
     };
     // The child's stone makes candidates of its empty neighbours that had no stone beside them.
     std::array<Cell, 8> fresh;
@@ -710,8 +723,8 @@ void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const Patter
 }
 
 void Search::place(Cell cell, int c) {
+    replies_.placing(pos_, cell, c);
     pos_.addStone(cell.x, cell.y, c);
-    replies_.placed(pos_, cell, c);
 }
 
 void Search::lift(Cell cell, int c) {

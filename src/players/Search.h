@@ -119,20 +119,23 @@ private:
     Score bestLeaf(const CandidateList& list, const PatternSummary& summary, int side, int step,
                    Score threshold, Bound beta);
     template <Evaluation Value, Evaluation Partner>
-    Score leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha, Bound beta);
+    Score leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha);
+    using LineShifts = ReplyTable::LineShifts;
     template <Evaluation Value>
-    std::optional<Score> leavesBelowAtMost(const LeafParent& parent, Cell moved,
-                                           const PatternSummary& after, Score threshold,
-                                           Bound lowest, Bound highest);
+    std::optional<Score> leavesFromRanking(const LeafParent& parent, Cell moved,
+                                           const PatternSummary& after, const LineShifts& near,
+                                           Score threshold, Bound highest);
     template <Evaluation Model>
     bool predictFromRanking(const LeafParent& parent, Cell moved, const PatternSummary& after,
-                            Score threshold, Score& bestModel, PatternSummary& predicted);
+                            const LineShifts& near, Score threshold, Score& bestModel,
+                            PatternSummary& predicted);
     bool worthRanking(const LeafParent& parent) const;
     template <Evaluation Value>
     void rankReplies(const LeafParent& parent);
     std::optional<std::int64_t> farthestKey(const LeafParent& parent, Cell moved) const;
     template <typename Visit>
-    void forEachNearLeaf(const LeafParent& parent, Cell moved, Visit&& visit);
+    void forEachNearLeaf(const LeafParent& parent, Cell moved, const LineShifts& near,
+                         Visit&& visit);
     template <Evaluation Own, Evaluation Model>
     Score firstReplyValue(const LeafParent& parent, const Candidate& move,
                           std::optional<Score>& own);
@@ -140,7 +143,7 @@ private:
     Score predictedLeafValue(const LeafParent& parent, const Candidate& move, Score& model);
     template <typename Visit>
     void forEachLeafBelow(const LeafParent& parent, Cell moved, const PatternSummary& after,
-                          Visit&& visit);
+                          const LineShifts& near, Visit&& visit);
     void place(Cell cell, int c);
     void lift(Cell cell, int c);
     bool isCandidateAfter(Cell cell, Cell moved) const;
