@@ -31,7 +31,14 @@ void ReplyTable::lifted(const Position& pos, Cell cell, int c) {
 }
 
 void ReplyTable::recount(const Position& pos, Cell cell) {
-    table_[index(cell)] = {counted(pos, white, cell), counted(pos, black, cell)};
+    PatternSummary toWhite, toBlack;
+    const auto& through = pos.windows()[cell.x][cell.y];
+    for (int k = 1; k <= through[0]; ++k) {
+        const ReplyEntry& share = detail::entryShares[pos.windowCode(through[k])];
+        toWhite += share[0];
+        toBlack += share[1];
+    }
+    table_[index(cell)] = {toWhite, toBlack};
 }
 
 PatternSummary ReplyTable::counted(const Position& pos, int c, Cell cell) {
@@ -62,10 +69,9 @@ ReplyTable::LineShifts ReplyTable::shiftsAround(const Position& pos, Cell stone,
 
 template <int Sign>
 void ReplyTable::shiftAround(const Position& pos, Cell stone, int mover) {
-    const auto shiftEntry = [&](Cell cell, const PatternSummary& toWhite,
+    const auto shiftEntry = [&](int at, const PatternSummary& toWhite,
                                 const PatternSummary& toBlack) {
-        if (!onBoard(cell.x, cell.y) || pos.stone(cell.x, cell.y) != 0) return;
-        ReplyEntry& entry = table_[index(cell)];
+        ReplyEntry& entry = table_[at];
         if constexpr (Sign > 0) {
             entry[0] += toWhite;
             entry[1] += toBlack;
@@ -75,6 +81,7 @@ void ReplyTable::shiftAround(const Position& pos, Cell stone, int mover) {
         }
     };
     const auto& shifts = detail::replyShifts[mover == black];
+    const int at = index(stone);
     for (int d = 0; d < 4; ++d) {
         const auto& windows = windowsAlong(stone, d);
         std::array<ReplyEntry, 6> prefix;
@@ -85,12 +92,10 @@ void ReplyTable::shiftAround(const Position& pos, Cell stone, int mover) {
             prefix[k + 1][0] += shift[0];
             prefix[k + 1][1] += shift[1];
         }
-        const Cell step = lineDirections[d];
+        const int step = lineDirections[d].x * side + lineDirections[d].y;
         for (int t = 1; t <= 4; ++t) {
-            shiftEntry({stone.x + t * step.x, stone.y + t * step.y}, prefix[5 - t][0],
-                       prefix[5 - t][1]);
-            shiftEntry({stone.x - t * step.x, stone.y - t * step.y}, prefix[5][0] - prefix[t][0],
-                       prefix[5][1] - prefix[t][1]);
+            shiftEntry(at + t * step, prefix[5 - t][0], prefix[5 - t][1]);
+            shiftEntry(at - t * step, prefix[5][0] - prefix[t][0], prefix[5][1] - prefix[t][1]);
         }
     }
 }

@@ -31,14 +31,26 @@ constexpr auto buildReplyShifts() {
 
 inline constexpr auto replyShifts = buildReplyShifts();
 
+// What a stone of each colour changes in the summary through one window, by its code.
+constexpr auto buildEntryShares() {
+    std::array<ReplyEntry, 36> table{};
+    for (int code = 0; code < 36; ++code)
+        table[code] = {shareChange(white, code), shareChange(black, code)};
+    return table;
+}
+
+inline constexpr auto entryShares = buildEntryShares();
+
 }  // namespace detail
 
 // What a stone of either colour would change in a position's pattern summary, on every empty
 // cell near the stones, kept up to date stone by stone: a search scores a leaf, or orders its
 // moves, with four additions instead of a walk over the windows through the cell. A stone
-// changes the entries of the empty cells that share a window with it: the cells on its four
-// lines, up to four cells away. An occupied cell's entries are left as they were, so that they
-// hold again when the stone is lifted: a search lifts its stones in the reverse order.
+// changes the entries of the cells that share a window with it: the cells on its four lines, up
+// to four cells away. The entries of occupied cells, and of a margin of four cells around the
+// board, are shifted too, unread: that way no shift asks where a line ends or what a cell
+// holds. A search lifts its stones in the reverse order, so the shifts an occupied cell took are
+// taken back before it is emptied again, and its entries hold once more.
 class ReplyTable {
 public:
     // Recounts the empty cells within reach (king's moves) of a stone of pos: the cells that a
@@ -72,7 +84,10 @@ public:
     using LineShifts = std::array<std::array<PatternSummary, 9>, 4>;
     static LineShifts shiftsAround(const Position& pos, Cell stone, int mover, int c);
 
-    static constexpr int index(Cell cell) { return cell.x * 16 + cell.y; }
+    // The place of a cell's entries, growing in scan order; the margin's cells have one too.
+    static constexpr int index(Cell cell) {
+        return (cell.x + margin - 1) * side + cell.y + margin - 1;
+    }
 
 private:
     // Adds (Sign 1) or takes back (Sign -1) what a stone of colour mover changes in the entries
@@ -82,7 +97,9 @@ private:
     void recount(const Position& pos, Cell cell);
     static PatternSummary counted(const Position& pos, int c, Cell cell);
 
-    std::array<ReplyEntry, 256> table_{};
+    static constexpr int margin = 4;
+    static constexpr int side = boardSize + 2 * margin;
+    std::array<ReplyEntry, side * side> table_{};
 };
 
 }  // namespace tarnwick

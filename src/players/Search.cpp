@@ -81,10 +81,7 @@ MoveChoice Search::plainRoot(int step, int depth) {
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         if (depth == 1) return leafValue<Value>(summary, {c.x, c.y}, side, step + 1);
         if (depth == 2) return leafChildValue<Value, Value>(parent, c, alpha);
-        place({c.x, c.y}, side);
-        const Score v = -alphaBeta<Value, Value>(step + 1, depth - 1, -beta, -alpha);
-        lift({c.x, c.y}, side);
-        return v;
+        return searchChild<Value, Value>(parent, c, depth, alpha, beta);
     };
     const Choice choice = bestChild(list, thresholdFor(side), Ties::keepLast, child);
     if (choice.scan < 0) return {0, 0, side * -scoreLimit};
@@ -119,10 +116,7 @@ MoveChoice Search::knowingRoot(int step, int depth) {
             return leafValue<Own>(summary, {c.x, c.y}, knower, step + 1);
         }
         if (depth == 2) return predictedLeafValue<Own, Model>(parent, c, model);
-        place({c.x, c.y}, knower);
-        const Score v = opponentNode<Own, Model>(step + 1, depth - 1, alpha, beta, model);
-        lift({c.x, c.y}, knower);
-        return v;
+        return opponentChild<Own, Model>(parent, c, depth, alpha, beta, model);
     };
     const Choice choice = bestChild(list, thresholdFor(knower), Ties::keepFirst, child);
     if (choice.scan < 0) return {};  // stopped
@@ -168,10 +162,7 @@ Score Search::alphaBeta(int step, int depth, Bound alpha, Bound beta) {
     const auto order = [&] { bestLeafFirst<Value>(list, summary, side, step); };
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
         if (depth == 2) return leafChildValue<Value, Partner>(parent, c, a);
-        place({c.x, c.y}, side);
-        const Score v = -alphaBeta<Value, Partner>(step + 1, depth - 1, -b, -a);
-        lift({c.x, c.y}, side);
-        return v;
+        return searchChild<Value, Partner>(parent, c, depth, a, b);
     };
     return thresholdValue(list, killerFor<Value>(step), threshold, alpha, beta, order, child);
 }
@@ -199,10 +190,7 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
                 return bound;
             return predictedLeafValue<Own, Model>(parent, c, model);
         }
-        place({c.x, c.y}, knower);
-        const Score v = opponentNode<Own, Model>(step + 1, depth - 1, a, b, model);
-        lift({c.x, c.y}, knower);
-        return v;
+        return opponentChild<Own, Model>(parent, c, depth, a, b, model);
     };
     return thresholdValue(list, killerFor<Own>(step), threshold, alpha, beta, order, child);
 }
@@ -218,6 +206,47 @@ Score Search::ownBoundBelow(const PatternSummary& summary, Cell cell, int knower
     const PatternSummary after = summary + replies_.change(knower, cell);
     if (after.fives != 0) return scoreLimit;
     return knower * Own(after, step + 2, 0);
+}
+
+// The value of the parent's child `move`, from the parent's side, where the child's position is
+// terminal by Value (and Partner): found without placing the stone. depth is the parent's.
+template <Evaluation Value, Evaluation Partner>
+std::optional<Score> Search::terminalChild(const LeafParent& parent, const Candidate& move,
+                                           int depth) {
+    const PatternSummary after = parent.summary + replies_.change(parent.side, {move.x, move.y});
+    const Score e = Value(after, parent.step + 1, depth - 1);
+    if (!isTerminal<Value, Partner>(after, e, parent.step + 1, depth - 1)) return {};
+    ++nodes;
+    return parent.side * terminalValue(depth - 1, e);
+}
+
+// A child of a node with depth plies left, from the node's side, searched with its stone
+// placed unless it is terminal.
+template <Evaluation Value, Evaluation Partner>
+Score Search::searchChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
+                          Bound beta) {
+    if (const auto v = terminalChild<Value, Partner>(parent, move, depth)) return *v;
+    place({move.x, move.y}, parent.side);
+    const Score v = -alphaBeta<Value, Partner>(parent.step + 1, depth - 1, -beta, -alpha);
+    lift({move.x, move.y}, parent.side);
+    return v;
+}
+
+// The same for a knower's move two or more plies above the leaves: its own value from the
+// knower's side, and its model value from the opponent's side in model.
+template <Evaluation Own, Evaluation Model>
+Score Search::opponentChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
+                            Bound beta, Score& model) {
+    if (const auto v = terminalChild<Own, Model>(parent, move, depth)) {
+        const PatternSummary after =
+            parent.summary + replies_.change(parent.side, {move.x, move.y});
+        model = -parent.side * terminalValue(depth - 1, Model(after, parent.step + 1, depth - 1));
+        return *v;
+    }
+    place({move.x, move.y}, parent.side);
+    const Score v = opponentNode<Own, Model>(parent.step + 1, depth - 1, alpha, beta, model);
+    lift({move.x, move.y}, parent.side);
+    return v;
 }
 
 // The knower's own value where the opponent is to move, two or more plies above the leaves,
@@ -241,11 +270,10 @@ Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& 
     model = reply.model;
     if (reply.own) return *reply.own;
     const Candidate& chosen = list.inScanOrder(reply.scan);
-    if (depth == 2) {
-        // The knower's node below is scored without placing the reply.
-        const LeafParent parent{step, opponent, summary, list};
-        return -leafChildValue<Own, Model>(parent, chosen, -beta);
-    }
+    const LeafParent parent{step, opponent, summary, list};
+    // The knower's node below is scored without placing the reply where it can be.
+    if (depth == 2) return -leafChildValue<Own, Model>(parent, chosen, -beta);
+    if (const auto v = terminalChild<Own, Model>(parent, chosen, depth)) return -*v;
     place({chosen.x, chosen.y}, opponent);
     const Score v = knowerNode<Own, Model>(step + 1, depth - 1, alpha, beta);
     lift({chosen.x, chosen.y}, opponent);
@@ -275,10 +303,7 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
             firstScan = c.scan;
             return firstReplyValue<Own, Model>(parent, c, firstOwn);
         }
-        place({c.x, c.y}, side);
-        const Score v = -alphaBeta<Model, Own>(step + 1, depth - 1, -beta, -alpha);
-        lift({c.x, c.y}, side);
-        return v;
+        return searchChild<Model, Own>(parent, c, depth, alpha, beta);
     };
     const Choice choice = bestChild(list, thresholdFor(side), Ties::keepFirst, child);
     if (choice.scan >= 0) {
@@ -432,7 +457,7 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
         if (v >= highest && v < threshold) return -v;
         if (v >= threshold && highest <= threshold) return -threshold;
     }
-    const LineShifts near = ReplyTable::shiftsAround(pos_, moved, side, reply);
+    NearShifts near(pos_, moved, side, reply);
     if (const auto v = leavesFromRanking<Value>(parent, moved, after, near, threshold, highest))
         return -*v;
     Score best = -scoreLimit;
@@ -458,17 +483,17 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
 // highest, the value is only bounded from below.
 template <Evaluation Value>
 std::optional<Score> Search::leavesFromRanking(const LeafParent& parent, Cell moved,
-                                               const PatternSummary& after, const LineShifts& near,
+                                               const PatternSummary& after, NearShifts& near,
                                                Score threshold, Bound highest) {
     if (after.fives != 0 || foursOf(after, parent.side) != 0) return {};
-    rankReplies<Value>(parent);
-    const std::optional<std::int64_t> farKey = farthestKey(parent, moved);
-    if (!farKey) return {};
+    keyReplies<Value>(parent);
+    const std::optional<RankedReply> far = farthestReply(parent, moved);
+    if (!far) return {};
     const int reply = -parent.side;
     Score best = -scoreLimit;
-    if (*farKey > -unbounded) {
+    if (far->key > -unbounded) {
         ++nodes;
-        best = static_cast<Score>(reply * Value(after, parent.step + 1, 1) + *farKey);
+        best = static_cast<Score>(reply * Value(after, parent.step + 1, 1) + far->key);
         if (best >= highest) return best;
     }
     int firstReaching = ReplyTable::index({16, 16});
@@ -516,7 +541,7 @@ Score Search::firstReplyValue(const LeafParent& parent, const Candidate& move,
     bool ownSettled = false, modelStopped = false;
     // The knower's strongest answer here is the one to try first against the other replies.
     Cell& killer = killerFor<Model>(childStep);
-    const LineShifts near = ReplyTable::shiftsAround(pos_, moved, side, -side);
+    NearShifts near(pos_, moved, side, -side);
     forEachLeafBelow(parent, moved, after, near, [&](Cell cell, const PatternSummary& leaf) {
         ++nodes;
         if (!ownSettled) {
@@ -557,7 +582,7 @@ Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move
     Score bestModel = -scoreLimit;
     PatternSummary predicted{};
     const Cell moved{move.x, move.y};
-    const LineShifts near = ReplyTable::shiftsAround(pos_, moved, knower, opponent);
+    NearShifts near(pos_, moved, knower, opponent);
     if (predictFromRanking<Model>(parent, moved, after, near, threshold, bestModel, predicted)) {
         model = bestModel;
         return knower * Own(predicted, childStep + 1, 0);
@@ -582,15 +607,13 @@ Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move
 // where the ranking cannot tell.
 template <Evaluation Model>
 bool Search::predictFromRanking(const LeafParent& parent, Cell moved, const PatternSummary& after,
-                                const LineShifts& near, Score threshold, Score& bestModel,
+                                NearShifts& near, Score threshold, Score& bestModel,
                                 PatternSummary& predicted) {
     const int opponent = -parent.side;
-    if (after.fives != 0 || foursOf(after, parent.side) != 0 || !worthRanking(parent)) return false;
-    rankReplies<Model>(parent);
-    if (parent.topCount < 0) return false;
-    int far = 0;
-    while (far < parent.topCount && sharesWindow(parent.top[far].cell, moved)) ++far;
-    if (far == parent.topCount && parent.ranks > parent.topCount) return false;
+    if (after.fives != 0 || foursOf(after, parent.side) != 0) return false;
+    keyReplies<Model>(parent);
+    const std::optional<RankedReply> far = farthestReply(parent, moved);
+    if (!far) return false;
     const int leafStep = parent.step + 2;
     // The best so far and its place in scan order; of equal values the earlier is predicted,
     // and the first to reach the threshold is predicted whatever follows.
@@ -607,8 +630,8 @@ bool Search::predictFromRanking(const LeafParent& parent, Cell moved, const Patt
         bestAt = at;
         predicted = leaf;
     };
-    if (far < parent.topCount) {
-        const Cell cell = parent.top[far].cell;
+    if (far->key > -unbounded) {
+        const Cell cell = far->cell;
         const PatternSummary leaf = after + replies_.change(opponent, cell);
         ++nodes;
         consider(cell, leaf, opponent * Model(leaf, leafStep, 0));
@@ -622,51 +645,63 @@ bool Search::predictFromRanking(const LeafParent& parent, Cell moved, const Patt
     return bestAt != ReplyTable::index({16, 16});
 }
 
-// Ranking the replies costs about one scan of the leaves: it pays from the second child on
-// whose leaves would be scanned.
-bool Search::worthRanking(const LeafParent& parent) const {
-    return parent.ranked || ++parent.scansAsked > 1;
-}
-
-// Ranks the parent's replies by what they add to the base sum of Value, from the replying side:
-// the few best of them, and apart from them the cells where a reply makes five.
+// Keys the parent's replies by what they add to the base sum of Value, from the replying side,
+// and notes apart the cells where a reply makes five.
 template <Evaluation Value>
-void Search::rankReplies(const LeafParent& parent) {
-    if (parent.ranked) return;
-    parent.ranked = true;
+void Search::keyReplies(const LeafParent& parent) {
+    if (parent.keyed) return;
+    parent.keyed = true;
     const int reply = -parent.side;
     for (int i = 0; i < parent.list.size(); ++i) {
         const Candidate& c = parent.list.inScanOrder(i);
         const PatternSummary& change = replies_.change(reply, {c.x, c.y});
-        if (change.fives != 0) {
-            if (parent.fiveCount == static_cast<int>(parent.fiveMakers.size())) {
-                parent.topCount = -1;  // too many to score one by one: nothing is bounded
-                return;
-            }
+        parent.keys[i] = change.fives != 0 ? noKey : reply * Value(change, parent.step, 1);
+        if (change.fives == 0 || parent.fiveCount < 0) continue;
+        if (parent.fiveCount == static_cast<int>(parent.fiveMakers.size()))
+            parent.fiveCount = -1;  // too many to score one by one: nothing is bounded
+        else
             parent.fiveMakers[parent.fiveCount++] = {c.x, c.y};
-            continue;
-        }
-        const RankedReply ranked{{c.x, c.y}, reply * Value(change, parent.step, 1)};
-        ++parent.ranks;
-        int at = std::min(parent.topCount, static_cast<int>(parent.top.size()) - 1);
-        if (parent.topCount == static_cast<int>(parent.top.size()) &&
-            parent.top[at].key >= ranked.key)
-            continue;
-        for (; at > 0 && parent.top[at - 1].key < ranked.key; --at)
-            parent.top[at] = parent.top[at - 1];
-        parent.top[at] = ranked;
-        parent.topCount = std::min(parent.topCount + 1, static_cast<int>(parent.top.size()));
     }
 }
 
-// The largest base change of a reply far from the child's stone `moved`, sharing no window
-// with it; far below every score when there is none, empty when the ranking cannot tell.
-std::optional<std::int64_t> Search::farthestKey(const LeafParent& parent, Cell moved) const {
-    if (parent.topCount < 0) return {};
+// The keyed reply with the largest key among those far from the child's stone `moved`, sharing
+// no window with it, and no five-maker; key -unbounded when there is none; empty when the
+// five-makers are too many. The first child asks the keys themselves; from the second on, the
+// few best keys are ranked and asked first.
+std::optional<Search::RankedReply> Search::farthestReply(const LeafParent& parent,
+                                                         Cell moved) const {
+    if (parent.fiveCount < 0) return {};
+    if (parent.farAsked++ == 0) return bestFarKeyed(parent, moved);
+    rankKeys(parent);
     for (int i = 0; i < parent.topCount; ++i)
-        if (!sharesWindow(parent.top[i].cell, moved)) return parent.top[i].key;
-    if (parent.ranks > parent.topCount) return {};  // the best far one was not kept
-    return -unbounded;
+        if (!sharesWindow(parent.top[i].cell, moved)) return parent.top[i];
+    return bestFarKeyed(parent, moved);
+}
+
+Search::RankedReply Search::bestFarKeyed(const LeafParent& parent, Cell moved) const {
+    RankedReply best{{}, -unbounded};
+    for (int i = 0; i < parent.list.size(); ++i) {
+        if (parent.keys[i] == noKey || parent.keys[i] <= best.key) continue;
+        const Candidate& c = parent.list.inScanOrder(i);
+        if (!sharesWindow({c.x, c.y}, moved)) best = {{c.x, c.y}, parent.keys[i]};
+    }
+    return best;
+}
+
+// Keeps the best keys in top, best first.
+void Search::rankKeys(const LeafParent& parent) const {
+    if (parent.topCount >= 0) return;
+    parent.topCount = 0;
+    const int size = static_cast<int>(parent.top.size());
+    for (int i = 0; i < parent.list.size(); ++i) {
+        const std::int32_t key = parent.keys[i];
+        if (key == noKey || (parent.topCount == size && parent.top[size - 1].key >= key)) continue;
+        int at = std::min(parent.topCount, size - 1);
+        for (; at > 0 && parent.top[at - 1].key < key; --at) parent.top[at] = parent.top[at - 1];
+        const Candidate& c = parent.list.inScanOrder(i);
+        parent.top[at] = {{c.x, c.y}, key};
+        parent.topCount = std::min(parent.topCount + 1, size);
+    }
 }
 
 // Calls visit(cell, change) for the leaves below the parent's child `moved` whose change is
@@ -674,14 +709,15 @@ std::optional<std::int64_t> Search::farthestKey(const LeafParent& parent, Cell m
 // the cells where a reply makes five; change is what the reply there adds to the child's
 // summary. It stops when visit returns false.
 template <typename Visit>
-void Search::forEachNearLeaf(const LeafParent& parent, Cell moved, const LineShifts& near,
+void Search::forEachNearLeaf(const LeafParent& parent, Cell moved, NearShifts& near,
                              Visit&& visit) {
     const int reply = -parent.side;
+    const LineShifts& shifts = *near;
     for (int d = 0; d < 4; ++d)
         for (int t = -4; t <= 4; ++t) {
             const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
             if (t == 0 || !onBoard(cell.x, cell.y) || !isCandidateAfter(cell, moved)) continue;
-            if (!visit(cell, replies_.change(reply, cell) + near[d][t + 4])) return;
+            if (!visit(cell, replies_.change(reply, cell) + shifts[d][t + 4])) return;
         }
     for (int i = 0; i < parent.fiveCount; ++i) {
         const Cell cell = parent.fiveMakers[i];
@@ -696,12 +732,13 @@ void Search::forEachNearLeaf(const LeafParent& parent, Cell moved, const LineShi
 // in the replies' entries on its lines.
 template <typename Visit>
 void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const PatternSummary& after,
-                              const LineShifts& near, Visit&& visit) {
+                              NearShifts& near, Visit&& visit) {
     const int reply = -parent.side;
+    const LineShifts& shifts = *near;
     const auto visitLeaf = [&](Cell cell) {
         const PatternSummary leaf = after + replies_.change(reply, cell);
         const LinePlace place = linePlace(moved, cell);
-        return visit(cell, place.found() ? leaf + near[place.line][place.distance + 4] : leaf);
+        return visit(cell, place.found() ? leaf + shifts[place.line][place.distance + 4] : leaf);
     };
     // The child's stone makes candidates of its empty neighbours that had no stone beside them.
     std::array<Cell, 8> fresh;

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "board/Position.h"
@@ -70,21 +71,25 @@ private:
         Cell cell;
         std::int64_t key;
     };
-    // A node two plies above the leaves, whose children's leaves are scored without placing
-    // the children's stones; with its replies ranked when first needed (rankReplies).
+    // A node whose children are scored or searched. Two plies above the leaves, its children's
+    // leaves are scored without placing the children's stones, and its replies (the leaves'
+    // stones) keyed and ranked when first needed (keyReplies, farthestReply).
     struct LeafParent {
+        LeafParent(int step, int side, const PatternSummary& summary, const CandidateList& list)
+            : step(step), side(side), summary(summary), list(list) {}
         int step;
         int side;
         const PatternSummary& summary;
         const CandidateList& list;
-        mutable int scansAsked = 0;
-        mutable bool ranked = false;
-        mutable int ranks = 0;     // replies ranked
-        mutable int topCount = 0;  // of them kept in top, best first; -1 when none are
-        mutable std::array<RankedReply, 8> top{};
-        mutable int fiveCount = 0;
+        mutable bool keyed = false;
+        mutable std::array<std::int32_t, maxStones> keys;  // by scan place; noKey for five-makers
+        mutable int fiveCount = 0;                         // -1 when too many to keep
         mutable std::array<Cell, 8> fiveMakers{};
+        mutable int farAsked = 0;
+        mutable int topCount = -1;  // best keys kept in top, best first; -1 before ranking
+        mutable std::array<RankedReply, 8> top;
     };
+    static constexpr std::int32_t noKey = std::numeric_limits<std::int32_t>::min();
 
     template <Evaluation Value>
     MoveChoice plainRoot(int step, int depth);
@@ -97,6 +102,14 @@ private:
     Score knowerNode(int step, int depth, Bound alpha, Bound beta);
     template <Evaluation Own>
     Score ownBoundBelow(const PatternSummary& summary, Cell cell, int knower, int step);
+    template <Evaluation Value, Evaluation Partner>
+    std::optional<Score> terminalChild(const LeafParent& parent, const Candidate& move, int depth);
+    template <Evaluation Value, Evaluation Partner>
+    Score searchChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
+                      Bound beta);
+    template <Evaluation Own, Evaluation Model>
+    Score opponentChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
+                        Bound beta, Score& model);
     template <Evaluation Own, Evaluation Model>
     Score opponentNode(int step, int depth, Bound alpha, Bound beta, Score& model);
     template <Evaluation Own, Evaluation Model>
@@ -121,21 +134,39 @@ private:
     template <Evaluation Value, Evaluation Partner>
     Score leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha);
     using LineShifts = ReplyTable::LineShifts;
+    // What a child's stone changes in the replies' entries on its lines, worked out when first
+    // asked: many children are settled before.
+    class NearShifts {
+    public:
+        NearShifts(const Position& pos, Cell stone, int mover, int reply)
+            : pos_(pos), stone_(stone), mover_(mover), reply_(reply) {}
+        const LineShifts& operator*() {
+            if (!shifts_) shifts_ = ReplyTable::shiftsAround(pos_, stone_, mover_, reply_);
+            return *shifts_;
+        }
+
+    private:
+        const Position& pos_;
+        Cell stone_;
+        int mover_;
+        int reply_;
+        std::optional<LineShifts> shifts_;
+    };
     template <Evaluation Value>
     std::optional<Score> leavesFromRanking(const LeafParent& parent, Cell moved,
-                                           const PatternSummary& after, const LineShifts& near,
+                                           const PatternSummary& after, NearShifts& near,
                                            Score threshold, Bound highest);
     template <Evaluation Model>
     bool predictFromRanking(const LeafParent& parent, Cell moved, const PatternSummary& after,
-                            const LineShifts& near, Score threshold, Score& bestModel,
+                            NearShifts& near, Score threshold, Score& bestModel,
                             PatternSummary& predicted);
-    bool worthRanking(const LeafParent& parent) const;
     template <Evaluation Value>
-    void rankReplies(const LeafParent& parent);
-    std::optional<std::int64_t> farthestKey(const LeafParent& parent, Cell moved) const;
+    void keyReplies(const LeafParent& parent);
+    std::optional<RankedReply> farthestReply(const LeafParent& parent, Cell moved) const;
+    RankedReply bestFarKeyed(const LeafParent& parent, Cell moved) const;
+    void rankKeys(const LeafParent& parent) const;
     template <typename Visit>
-    void forEachNearLeaf(const LeafParent& parent, Cell moved, const LineShifts& near,
-                         Visit&& visit);
+    void forEachNearLeaf(const LeafParent& parent, Cell moved, NearShifts& near, Visit&& visit);
     template <Evaluation Own, Evaluation Model>
     Score firstReplyValue(const LeafParent& parent, const Candidate& move,
                           std::optional<Score>& own);
@@ -143,7 +174,7 @@ private:
     Score predictedLeafValue(const LeafParent& parent, const Candidate& move, Score& model);
     template <typename Visit>
     void forEachLeafBelow(const LeafParent& parent, Cell moved, const PatternSummary& after,
-                          const LineShifts& near, Visit&& visit);
+                          NearShifts& near, Visit&& visit);
     void place(Cell cell, int c);
     void lift(Cell cell, int c);
     bool isCandidateAfter(Cell cell, Cell moved) const;
