@@ -83,6 +83,9 @@ public:
     // index of lineDirections), the sum of its windowShift over the windows holding both.
     using LineShifts = std::array<std::array<PatternSummary, 9>, 4>;
     static LineShifts shiftsAround(const Position& pos, Cell stone, int mover, int c);
+    // The same as if the empty cell `pending` held a stone of colour pendingColour too.
+    static LineShifts shiftsAround(const Position& pos, Cell stone, int mover, int c, Cell pending,
+                                   int pendingColour);
 
     // The place of a cell's entries, growing in scan order; the margin's cells have one too.
     static constexpr int index(Cell cell) {

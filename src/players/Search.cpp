@@ -221,15 +221,114 @@ std::optional<Score> Search::terminalChild(const LeafParent& parent, const Candi
 }
 
 // A child of a node with depth plies left, from the node's side, searched with its stone
-// placed unless it is terminal.
+// placed unless it is terminal or, three plies above the leaves, refuted by the killer.
 template <Evaluation Value, Evaluation Partner>
 Score Search::searchChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
                           Bound beta) {
     if (const auto v = terminalChild<Value, Partner>(parent, move, depth)) return *v;
+    if (depth == 3)
+        if (const auto v = refutedByKiller<Value>(parent, move, alpha)) return *v;
     place({move.x, move.y}, parent.side);
     const Score v = -alphaBeta<Value, Partner>(parent.step + 1, depth - 1, -beta, -alpha);
     lift({move.x, move.y}, parent.side);
     return v;
+}
+
+// The value of the parent's child `move`, three plies above the leaves, from the parent's side,
+// where the killer of the child's side refutes it: at most alpha, as the search would find it,
+// but without placing either stone. Most moves of a node are refuted so, and placing them and
+// listing their candidates would cost more than the leaves below the killer. Empty where the
+// killer does not refute the move, or where a five or a four that counts at the leaves keeps
+// the leaves' values from adding up.
+template <Evaluation Value>
+std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Candidate& move,
+                                             Bound alpha) {
+    if (alpha <= -unbounded || parent.step + 3 > maxStones) return {};
+    const int side = parent.side;
+    const Cell moved{move.x, move.y};
+    const Cell killer = killerFor<Value>(parent.step + 1);
+    if (!isCandidateAfter(killer, moved)) return {};
+    const PatternSummary afterMove = parent.summary + replies_.change(side, moved);
+    if (afterMove.fives != 0) return {};
+    const PatternSummary afterKiller =
+        afterMove + replies_.changeAfter(pos_, moved, side, -side, killer);
+    if (afterKiller.fives != 0 || foursOf(afterKiller, -side) != 0) return {};
+    const KillerLeaves& leaves = rankKillerLeaves<Value>(parent, killer);
+    if (!leaves.usable) return {};
+    // Every leaf must stay at most alpha and below the threshold, from the parent's side.
+    const Bound highest = std::min<Bound>(alpha, thresholdWith(foursOf(afterKiller, side)) - 1);
+    Score best = -scoreLimit;
+    const auto exceeds = [&](const PatternSummary& change) {
+        ++nodes;
+        const Score v = side * Value(afterKiller + change, parent.step + 3, 0);
+        best = std::max(best, v);
+        return v > highest;
+    };
+    // The best leaf that shares no window with the move stands for all such leaves.
+    int far = 0;
+    while (far < leaves.count &&
+           (leaves.top[far].cell == moved || sharesWindow(leaves.top[far].cell, moved)))
+        ++far;
+    if (far == static_cast<int>(leaves.top.size())) return {};
+    if (far < leaves.count && exceeds(leaves.top[far].change)) return {};
+    const LineShifts shifts = ReplyTable::shiftsAround(pos_, moved, side, side, killer, -side);
+    for (int d = 0; d < 4; ++d)
+        for (int t = -4; t <= 4; ++t) {
+            const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
+            if (t == 0 || !onBoard(cell.x, cell.y) || cell == killer ||
+                pos_.stone(cell.x, cell.y) != 0)
+                continue;
+            if (pos_.neighbours(cell.x, cell.y) == 0 && !adjacent(cell, moved) &&
+                !adjacent(cell, killer))
+                continue;
+            PatternSummary change = replies_.change(side, cell) + shifts[d][t + 4];
+            if (const LinePlace place = linePlace(killer, cell); place.found())
+                change += leaves.shifts[place.line][place.distance + 4];
+            if (exceeds(change)) return {};
+        }
+    nodes += 2;
+    // The child fails high on the killer, as its search would: at the killer's value, or at
+    // its threshold where the killer reaches it and the window ends there.
+    const Score refuted = -best;
+    const Score threshold = thresholdWith(foursOf(afterMove, -side));
+    if (refuted < threshold) return best;
+    if (-alpha <= threshold) return -threshold;
+    return {};
+}
+
+// Ranks the leaves below the parent's children once the reply killer is on the board too,
+// for refutedByKiller; kept while the killer stays the same.
+template <Evaluation Value>
+const Search::KillerLeaves& Search::rankKillerLeaves(const LeafParent& parent, Cell killer) {
+    KillerLeaves& leaves = parent.killerLeaves;
+    if (leaves.killer == killer) return leaves;
+    const int side = parent.side;
+    leaves.killer = killer;
+    leaves.usable = true;
+    leaves.count = 0;
+    leaves.shifts = ReplyTable::shiftsAround(pos_, killer, -side, side);
+    const int size = static_cast<int>(leaves.top.size());
+    const auto rank = [&](Cell cell) {
+        PatternSummary change = replies_.change(side, cell);
+        if (const LinePlace place = linePlace(killer, cell); place.found())
+            change += leaves.shifts[place.line][place.distance + 4];
+        if (change.fives != 0) leaves.usable = false;
+        const std::int32_t key = side * Value(change, parent.step, 1);
+        if (leaves.count == size && leaves.top[size - 1].key >= key) return;
+        int at = std::min(leaves.count, size - 1);
+        for (; at > 0 && leaves.top[at - 1].key < key; --at) leaves.top[at] = leaves.top[at - 1];
+        leaves.top[at] = {cell, key, change};
+        leaves.count = std::min(leaves.count + 1, size);
+    };
+    for (int i = 0; i < parent.list.size(); ++i) {
+        const Candidate& c = parent.list.inScanOrder(i);
+        if (Cell{c.x, c.y} != killer) rank({c.x, c.y});
+    }
+    // The killer's stone makes candidates of its empty neighbours that had no stone beside them.
+    for (int x = killer.x - 1; x <= killer.x + 1; ++x)
+        for (int y = killer.y - 1; y <= killer.y + 1; ++y)
+            if (onBoard(x, y) && pos_.stone(x, y) == 0 && pos_.neighbours(x, y) == 0) rank({x, y});
+    return leaves;
 }
 
 // The same for a knower's move two or more plies above the leaves: its own value from the
@@ -767,12 +866,6 @@ void Search::place(Cell cell, int c) {
 void Search::lift(Cell cell, int c) {
     pos_.removeStone(cell.x, cell.y, c);
     replies_.lifted(pos_, cell, c);
-}
-
-// Whether cell is a candidate once the stone `moved` is placed.
-bool Search::isCandidateAfter(Cell cell, Cell moved) const {
-    if (cell.x == 0 || cell == moved || pos_.stone(cell.x, cell.y) != 0) return false;
-    return pos_.neighbours(cell.x, cell.y) > 0 || adjacent(cell, moved);
 }
 
 // Moves that score best at once are tried first: they make fives and fours, and block the

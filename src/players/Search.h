@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -71,6 +72,22 @@ private:
         Cell cell;
         std::int64_t key;
     };
+    using LineShifts = ReplyTable::LineShifts;
+    struct RankedLeaf {
+        Cell cell;
+        std::int32_t key;
+        PatternSummary change;
+    };
+    // The leaves two plies below a node three plies above them, once the reply `killer` of its
+    // children's side is on the board: what a stone there adds to the node's summary, and the
+    // best of them by what it adds to the base sum.
+    struct KillerLeaves {
+        Cell killer{};        // {0, 0} before they are ranked
+        bool usable = false;  // false where a five-maker escapes the ranking
+        LineShifts shifts;    // what the killer's stone changes in the entries on its lines
+        int count = 0;
+        std::array<RankedLeaf, 8> top;  // the best first
+    };
     // A node whose children are scored or searched. Two plies above the leaves, its children's
     // leaves are scored without placing the children's stones, and its replies (the leaves'
     // stones) keyed and ranked when first needed (keyReplies, farthestReply).
@@ -88,6 +105,7 @@ private:
         mutable int farAsked = 0;
         mutable int topCount = -1;  // best keys kept in top, best first; -1 before ranking
         mutable std::array<RankedReply, 8> top;
+        mutable KillerLeaves killerLeaves;
     };
     static constexpr std::int32_t noKey = std::numeric_limits<std::int32_t>::min();
 
@@ -104,6 +122,11 @@ private:
     Score ownBoundBelow(const PatternSummary& summary, Cell cell, int knower, int step);
     template <Evaluation Value, Evaluation Partner>
     std::optional<Score> terminalChild(const LeafParent& parent, const Candidate& move, int depth);
+    template <Evaluation Value>
+    std::optional<Score> refutedByKiller(const LeafParent& parent, const Candidate& move,
+                                         Bound alpha);
+    template <Evaluation Value>
+    const KillerLeaves& rankKillerLeaves(const LeafParent& parent, Cell killer);
     template <Evaluation Value, Evaluation Partner>
     Score searchChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
                       Bound beta);
@@ -133,7 +156,6 @@ private:
                    Score threshold, Bound beta);
     template <Evaluation Value, Evaluation Partner>
     Score leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha);
-    using LineShifts = ReplyTable::LineShifts;
     // What a child's stone changes in the replies' entries on its lines, worked out when first
     // asked: many children are settled before.
     class NearShifts {
@@ -177,7 +199,12 @@ private:
                           NearShifts& near, Visit&& visit);
     void place(Cell cell, int c);
     void lift(Cell cell, int c);
-    bool isCandidateAfter(Cell cell, Cell moved) const;
+    // Whether cell is a candidate once the stone `moved` is placed; called for every leaf.
+    bool isCandidateAfter(Cell cell, Cell moved) const {
+        if (cell.x == 0 || cell == moved || pos_.stone(cell.x, cell.y) != 0) return false;
+        return pos_.neighbours(cell.x, cell.y) > 0 ||
+               (std::abs(cell.x - moved.x) <= 1 && std::abs(cell.y - moved.y) <= 1);
+    }
     template <Evaluation Value>
     void orderByLeafValue(CandidateList& list, const PatternSummary& summary, int side, int step);
     template <Evaluation Value>
