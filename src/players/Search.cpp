@@ -107,7 +107,11 @@ MoveChoice Search::knowingRoot(int step, int depth) {
     // The children's model values, from the opponent's side, as their own values are searched.
     std::array<Score, maxStones> models;
     std::array<bool, maxStones> modelKnown{};
+    OwnLeaves ownLeaves;
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
+        if (depth == 3)
+            if (const auto bound = ownBoundTwoBelow<Own>(parent, {c.x, c.y}, ownLeaves, alpha))
+                return *bound;
         modelKnown[c.scan] = true;
         Score& model = models[c.scan];
         if (depth == 1) {
@@ -122,20 +126,24 @@ MoveChoice Search::knowingRoot(int step, int depth) {
     if (choice.scan < 0) return {};  // stopped
     const Candidate& chosen = list.inScanOrder(choice.scan);
     return {chosen.x, chosen.y, knower * choice.value,
-            knower * rootModel<Own, Model>(step, depth, list, models, modelKnown)};
+            knower * rootModel<Own, Model>(parent, depth, models, modelKnown)};
 }
 
-// The model value of the knower's root, from the knower's side: found from its children's
-// model values when the search of the own values met them all, else searched.
+// The model value of the knower's root, from the knower's side: the first child in scan order
+// that reaches the threshold, else the best, from the children's model values that the search
+// of the own values met, and searches of the others where they may count.
 template <Evaluation Own, Evaluation Model>
-Score Search::rootModel(int step, int depth, const CandidateList& list,
+Score Search::rootModel(const LeafParent& parent, int depth,
                         const std::array<Score, maxStones>& models,
                         const std::array<bool, maxStones>& known) {
-    const Score threshold = thresholdFor(sideToMove(step + 1));
+    const Score threshold = thresholdFor(parent.side);
     Score best = -scoreLimit;
-    for (int i = 0; i < list.size(); ++i) {
-        if (!known[i]) return alphaBeta<Model, Own>(step, depth, -unbounded, unbounded);
-        const Score v = -models[i];
+    for (int i = 0; i < parent.list.size(); ++i) {
+        const Bound lower = std::min(best, threshold - 1);
+        const Score v = known[i] ? -models[i]
+                                 : searchChild<Model, Own>(parent, parent.list.inScanOrder(i),
+                                                           depth, lower, unbounded);
+        if (stopped_) return 0;
         if (v >= threshold) return v;
         best = std::max(best, v);
     }
@@ -182,6 +190,7 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
     if (depth == 1) return bestLeaf<Own>(list, summary, knower, step, threshold, beta);
     const LeafParent parent{step, knower, summary, list};
     const auto order = [&] { bestLeafFirst<Own>(list, summary, knower, step); };
+    OwnLeaves ownLeaves;
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
         Score model = 0;  // not needed below the root
         if (depth == 2) {
@@ -190,6 +199,9 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
                 return bound;
             return predictedLeafValue<Own, Model>(parent, c, model);
         }
+        if (depth == 3)
+            if (const auto bound = ownBoundTwoBelow<Own>(parent, {c.x, c.y}, ownLeaves, a))
+                return *bound;
         return opponentChild<Own, Model>(parent, c, depth, a, b, model);
     };
     return thresholdValue(list, killerFor<Own>(step), threshold, alpha, beta, order, child);
@@ -206,6 +218,84 @@ Score Search::ownBoundBelow(const PatternSummary& summary, Cell cell, int knower
     const PatternSummary after = summary + replies_.change(knower, cell);
     if (after.fives != 0) return scoreLimit;
     return knower * Own(after, step + 2, 0);
+}
+
+// An upper bound of the knower's own value below its move to `moved`, two plies above the
+// leaves, from the knower's side, where it finds one at most alpha. While neither a five nor a
+// four of the opponent is in sight, no reply of the opponent raises the knower's leaf that
+// follows, by either evaluation: the reply kills the knower's windows and feeds the
+// opponent's, and where it turns the opponent's three into a four, which Computer B counts no
+// more, the four stands at the leaf with the opponent to move unless the knower's stone
+// blocks it, and a blocked window counts for nobody, reply or not. So no leaf scores above the
+// best that the knower makes with two stones in a row, and a knower's node can skip the
+// prediction of a move that cannot beat its window.
+template <Evaluation Own>
+std::optional<Score> Search::ownBoundTwoBelow(const LeafParent& parent, Cell moved,
+                                              OwnLeaves& leaves, Bound alpha) {
+    const int knower = parent.side;
+    if (parent.step + 3 > maxStones) return {};
+    const PatternSummary after = parent.summary + replies_.change(knower, moved);
+    if (after.fives != 0 || foursOf(after, -knower) != 0) return {};
+    rankOwnLeaves<Own>(parent, leaves);
+    if (leaves.fiveMaker) return {};
+    // The knower's second stone may stand on any empty cell within two steps of a stone, the
+    // moved one too. Off the moved stone's lines it adds its key; on them, what it adds once
+    // the moved stone stands. Asked first are the cells that need no more than their key.
+    const Score base = knower * Own(after, parent.step + 3, 1);
+    Score best = -scoreLimit;
+    const auto exceeds = [&](const PatternSummary& change) {
+        best = std::max(best, base + knower * Own(change, parent.step, 1));
+        return best > alpha;
+    };
+    int far = 0;
+    while (far < leaves.count && sharesWindow(leaves.top[far].cell, moved)) ++far;
+    if (far == static_cast<int>(leaves.top.size())) return {};
+    if (far < leaves.count && (best = base + leaves.top[far].key) > alpha) return {};
+    for (const Cell step : {Cell{1, 2}, Cell{2, 1}, Cell{-1, 2}, Cell{-2, 1}, Cell{1, -2},
+                            Cell{2, -1}, Cell{-1, -2}, Cell{-2, -1}}) {
+        const Cell cell{moved.x + step.x, moved.y + step.y};
+        if (onBoard(cell.x, cell.y) && pos_.stone(cell.x, cell.y) == 0 &&
+            exceeds(replies_.change(knower, cell)))
+            return {};
+    }
+    for (int d = 0; d < 4; ++d)
+        for (int t = -4; t <= 4; ++t) {
+            const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
+            if (t == 0 || !onBoard(cell.x, cell.y) || pos_.stone(cell.x, cell.y) != 0) continue;
+            if (std::abs(t) > 2 && !leaves.within[cell.x * (boardSize + 2) + cell.y]) continue;
+            const PatternSummary change = replies_.changeAfter(pos_, moved, knower, knower, cell);
+            if (change.fives != 0 || exceeds(change)) return {};
+        }
+    return best;
+}
+
+// Keys the cells within two steps of a stone for ownBoundTwoBelow: the candidates and their
+// empty neighbours.
+template <Evaluation Own>
+void Search::rankOwnLeaves(const LeafParent& parent, OwnLeaves& leaves) {
+    if (leaves.ranked) return;
+    leaves.ranked = true;
+    const int knower = parent.side;
+    const int size = static_cast<int>(leaves.top.size());
+    const auto rank = [&](Cell cell) {
+        bool& within = leaves.within[cell.x * (boardSize + 2) + cell.y];
+        if (within) return;
+        within = true;
+        const PatternSummary& change = replies_.change(knower, cell);
+        if (change.fives != 0) leaves.fiveMaker = true;
+        const std::int32_t key = knower * Own(change, parent.step, 1);
+        if (leaves.count == size && leaves.top[size - 1].key >= key) return;
+        int at = std::min(leaves.count, size - 1);
+        for (; at > 0 && leaves.top[at - 1].key < key; --at) leaves.top[at] = leaves.top[at - 1];
+        leaves.top[at] = {cell, key};
+        leaves.count = std::min(leaves.count + 1, size);
+    };
+    for (int i = 0; i < parent.list.size(); ++i) {
+        const Candidate& c = parent.list.inScanOrder(i);
+        for (int x = c.x - 1; x <= c.x + 1; ++x)
+            for (int y = c.y - 1; y <= c.y + 1; ++y)
+                if (onBoard(x, y) && pos_.stone(x, y) == 0) rank({x, y});
+    }
 }
 
 // The value of the parent's child `move`, from the parent's side, where the child's position is

@@ -88,6 +88,16 @@ private:
         int count = 0;
         std::array<RankedLeaf, 8> top;  // the best first
     };
+    // The cells where the knower's stone may stand two plies below a knower's node, the empty
+    // cells within two steps of a stone, keyed by what a stone of the knower adds to the base
+    // sum there, and the best of them; for ownBoundTwoBelow, ranked when first needed.
+    struct OwnLeaves {
+        bool ranked = false;
+        bool fiveMaker = false;  // a stone of the knower makes five on one of them
+        std::array<bool, (boardSize + 2) * (boardSize + 2)> within{};  // by x * 17 + y
+        int count = 0;
+        std::array<RankedReply, 8> top;  // the best first
+    };
     // A node whose children are scored or searched. Two plies above the leaves, its children's
     // leaves are scored without placing the children's stones, and its replies (the leaves'
     // stones) keyed and ranked when first needed (keyReplies, farthestReply).
@@ -120,6 +130,11 @@ private:
     Score knowerNode(int step, int depth, Bound alpha, Bound beta);
     template <Evaluation Own>
     Score ownBoundBelow(const PatternSummary& summary, Cell cell, int knower, int step);
+    template <Evaluation Own>
+    std::optional<Score> ownBoundTwoBelow(const LeafParent& parent, Cell moved, OwnLeaves& leaves,
+                                          Bound alpha);
+    template <Evaluation Own>
+    void rankOwnLeaves(const LeafParent& parent, OwnLeaves& leaves);
     template <Evaluation Value, Evaluation Partner>
     std::optional<Score> terminalChild(const LeafParent& parent, const Candidate& move, int depth);
     template <Evaluation Value>
@@ -139,8 +154,7 @@ private:
     Prediction predictedReply(int step, int depth, const PatternSummary& summary,
                               CandidateList& list);
     template <Evaluation Own, Evaluation Model>
-    Score rootModel(int step, int depth, const CandidateList& list,
-                    const std::array<Score, maxStones>& models,
+    Score rootModel(const LeafParent& parent, int depth, const std::array<Score, maxStones>& models,
                     const std::array<bool, maxStones>& known);
 
     template <typename OrderChildren, typename ChildValue>
