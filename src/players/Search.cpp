@@ -191,10 +191,12 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
     const LeafParent parent{step, knower, summary, list};
     const auto order = [&] { bestLeafFirst<Own>(list, summary, knower, step); };
     OwnLeaves ownLeaves;
+    std::optional<Score> lift;
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
         Score model = 0;  // not needed below the root
         if (depth == 2) {
-            if (const auto bound = ownBoundBelow<Own>(summary, {c.x, c.y}, knower, step);
+            if (!lift) lift = threesLift<Own>(parent);
+            if (const auto bound = ownBoundBelow<Own>(summary, {c.x, c.y}, knower, step, *lift);
                 bound <= a)
                 return bound;
             return predictedLeafValue<Own, Model>(parent, c, model);
@@ -208,16 +210,34 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
 }
 
 // An upper bound of the knower's own value below its move to `cell`, one ply above the leaves,
-// from the knower's side; scoreLimit where there is none. By Computer A's evaluation no reply
-// of the opponent raises the knower's base sum or its fours, so no leaf scores above the child
-// scored as a leaf with the knower to move, while no five is on the board. Computer B's
-// evaluation drops the opponent's threes as they become fours: there is no such bound.
+// from the knower's side; scoreLimit where there is none. No reply of the opponent raises the
+// knower's fours, and by Computer A's evaluation none raises its base sum either, so no leaf
+// scores above the child scored as a leaf with the knower to move, while no five is on the
+// board. Computer B's evaluation drops the opponent's threes as they become fours, and nothing
+// else that a reply changes counts for the knower: lift is the most that one reply drops so.
 template <Evaluation Own>
-Score Search::ownBoundBelow(const PatternSummary& summary, Cell cell, int knower, int step) {
-    if (Own != static_cast<Evaluation>(evaluateA)) return scoreLimit;
+Score Search::ownBoundBelow(const PatternSummary& summary, Cell cell, int knower, int step,
+                            Score lift) {
     const PatternSummary after = summary + replies_.change(knower, cell);
     if (after.fives != 0) return scoreLimit;
-    return knower * Own(after, step + 2, 0);
+    return knower * Own(after, step + 2, 0) + lift;
+}
+
+// For ownBoundBelow: what the opponent's threes that one reply turns into fours count by Own,
+// at most, below the knower's node; the replies stand within two steps of a stone.
+template <Evaluation Own>
+Score Search::threesLift(const LeafParent& parent) {
+    if (Own == static_cast<Evaluation>(evaluateA)) return 0;
+    const int opponent = -parent.side;
+    int most = 0;
+    for (int i = 0; i < parent.list.size(); ++i) {
+        const Candidate& c = parent.list.inScanOrder(i);
+        for (int x = c.x - 1; x <= c.x + 1; ++x)
+            for (int y = c.y - 1; y <= c.y + 1; ++y)
+                if (onBoard(x, y) && pos_.stone(x, y) == 0)
+                    most = std::max(most, foursOf(replies_.change(opponent, {x, y}), opponent));
+    }
+    return detail::weightB[3] * most;
 }
 
 // An upper bound of the knower's own value below its move to `moved`, two plies above the
@@ -477,12 +497,16 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
                                           CandidateList& list) {
     const int side = sideToMove(step + 1);
     // The reply predicted last at this step is often the reply here too; else the reply that
-    // scores best at once comes first.
+    // scores best at once comes first. Three or more plies above the leaves, a reply tried
+    // late that beats the best so far costs a search of its own, so the others follow in the
+    // order of what they score at once.
     Cell& lastPredicted = predictedFor<Model>(step);
-    if (const int last = list.scanIndexOf(lastPredicted); last >= 0)
-        list.tryFirst(last);
-    else
+    const int last = list.scanIndexOf(lastPredicted);
+    if (depth >= 3)
+        orderByLeafValue<Model>(list, summary, side, step);
+    else if (last < 0)
         bestLeafFirst<Model>(list, summary, side, step);
+    if (last >= 0) list.tryFirst(last);
     const LeafParent parent{step, side, summary, list};
     int firstScan = -1;
     std::optional<Score> firstOwn;
