@@ -21,6 +21,7 @@
 #include "players/ReferenceSearch.h"
 #include "players/Search.h"
 #include "reference/ReferenceEngine.h"
+#include "support/RunSeed.h"
 #include "support/Sanitizers.h"
 #include "support/SearchPositions.h"
 
@@ -682,6 +683,31 @@ TEST_P(LongRandomPositionSearch, AgreesWithReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceLong, LongRandomPositionSearch, ::testing::ValuesIn(longSweep()),
+                         sweepName);
+
+// The deep searches on positions no earlier run has seen: scattered and played positions from a
+// fresh seed, at the depths where the fast search prunes the most.
+class LongDeepSearch : public ::testing::TestWithParam<SweepCase> {};
+
+TEST_P(LongDeepSearch, AgreesWithReferenceOnFreshPositions) {
+    if (!longChecks()) GTEST_SKIP() << "set TARNWICK_LONG_CHECKS=1 to run";
+    const SweepCase& c = GetParam();
+    const std::uint32_t seed = runSeed() + 100 * static_cast<std::uint32_t>(c.kind) + c.depth;
+    SCOPED_TRACE("seed " + std::to_string(runSeed()) + " (TARNWICK_SEED repeats it)");
+    expectSameSearches(randomGames(seed, c.positions, c.maxStones), c.kind, c.depth);
+    expectSameSearches(playedPositions(seed, c.positions / 2), c.kind, c.depth);
+}
+
+std::vector<SweepCase> deepSweep() {
+    std::vector<SweepCase> cases;
+    for (PlayerKind kind : computerKinds) {
+        cases.push_back({kind, 4, 40, 30});
+        cases.push_back({kind, 5, 6, 20});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReferenceLong, LongDeepSearch, ::testing::ValuesIn(deepSweep()),
                          sweepName);
 
 }  // namespace

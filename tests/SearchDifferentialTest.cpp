@@ -15,6 +15,7 @@
 
 #include "players/BenchPositions.h"
 #include "players/Player.h"
+#include "support/RunSeed.h"
 #include "support/Sanitizers.h"
 #include "support/SearchPositions.h"
 
@@ -25,15 +26,6 @@ using namespace testing;
 
 constexpr std::array<PlayerKind, 4> computerKinds{PlayerKind::computerA, PlayerKind::computerB,
                                                   PlayerKind::aKnowsB, PlayerKind::bKnowsA};
-
-std::uint32_t runSeed() {
-    static const std::uint32_t seed = [] {
-        if (const char* given = std::getenv("TARNWICK_SEED"))
-            return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
-        return static_cast<std::uint32_t>(std::random_device{}());
-    }();
-    return seed;
-}
 
 // Instrumented builds run several times slower; there a share of the positions looks for
 // memory faults.
@@ -72,22 +64,6 @@ void expectSameAnswers(const std::vector<Stones>& positions, PlayerKind kind, in
                       << diff;
         if (++failures == 3) return;
     }
-}
-
-// Positions reached by play: a random opening continued by the computers, with random moves
-// now and then; they hold the threats that real games hold.
-std::vector<Stones> playedPositions(std::uint32_t seed, int count) {
-    std::vector<Stones> positions;
-    for (const BenchPosition& played : middleGamePositions(seed, count)) {
-        Stones stones;
-        int colour = black;
-        for (const auto& [x, y] : played.stones) {
-            stones.push_back({x, y, colour});
-            colour = -colour;
-        }
-        positions.push_back(stones);
-    }
-    return positions;
 }
 
 struct Sweep {

@@ -14,6 +14,7 @@
 #include "Stones.h"
 #include "board/Position.h"
 #include "board/Rules.h"
+#include "players/BenchPositions.h"
 
 namespace tarnwick::testing {
 
@@ -116,6 +117,22 @@ inline std::vector<Stones> randomGames(std::uint32_t seed, int count, int maxSto
     std::vector<Stones> games;
     for (int i = 0; i < count; ++i) games.push_back(randomGame(dice, dice.between(1, maxStones)));
     return games;
+}
+
+// Positions reached by play: a random opening continued by the computers, with random moves
+// now and then; they hold the threats that real games hold.
+inline std::vector<Stones> playedPositions(std::uint32_t seed, int count) {
+    std::vector<Stones> positions;
+    for (const BenchPosition& played : middleGamePositions(seed, count)) {
+        Stones stones;
+        int colour = black;
+        for (const auto& [x, y] : played.stones) {
+            stones.push_back({x, y, colour});
+            colour = -colour;
+        }
+        positions.push_back(stones);
+    }
+    return positions;
 }
 
 struct Handmade {
