@@ -497,12 +497,12 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
                                           CandidateList& list) {
     const int side = sideToMove(step + 1);
     // The reply predicted last at this step is often the reply here too; else the reply that
-    // scores best at once comes first. Three or more plies above the leaves, a reply tried
-    // late that beats the best so far costs a search of its own, so the others follow in the
+    // scores best at once comes first. Four or more plies above the leaves, a reply tried late
+    // that beats the best so far costs a deep search of its own, so the others follow in the
     // order of what they score at once.
     Cell& lastPredicted = predictedFor<Model>(step);
     const int last = list.scanIndexOf(lastPredicted);
-    if (depth >= 3)
+    if (depth >= 4)
         orderByLeafValue<Model>(list, summary, side, step);
     else if (last < 0)
         bestLeafFirst<Model>(list, summary, side, step);
