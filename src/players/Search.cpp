@@ -241,21 +241,21 @@ Score Search::threesLift(const LeafParent& parent) {
 }
 
 // An upper bound of the knower's own value below its move to `moved`, two plies above the
-// leaves, from the knower's side, where it finds one at most alpha. While neither a five nor a
-// four of the opponent is in sight, no reply of the opponent raises the knower's leaf that
-// follows, by either evaluation: the reply kills the knower's windows and feeds the
-// opponent's, and where it turns the opponent's three into a four, which Computer B counts no
-// more, the four stands at the leaf with the opponent to move unless the knower's stone
-// blocks it, and a blocked window counts for nobody, reply or not. So no leaf scores above the
-// best that the knower makes with two stones in a row, and a knower's node can skip the
-// prediction of a move that cannot beat its window.
+// leaves, from the knower's side, where it finds one at most alpha. While no five is in sight,
+// no reply of the opponent raises the knower's leaf that follows, by either evaluation: the
+// reply kills the knower's windows and feeds the opponent's, and where it turns the
+// opponent's three into a four, which Computer B counts no more, the four stands at the leaf
+// with the opponent to move unless the knower's stone blocks it, and a blocked window counts
+// for nobody, reply or not. So no leaf scores above the base sum that the knower makes with
+// two stones in a row, and a knower's node can skip the prediction of a move that cannot beat
+// its window.
 template <Evaluation Own>
 std::optional<Score> Search::ownBoundTwoBelow(const LeafParent& parent, Cell moved,
                                               OwnLeaves& leaves, Bound alpha) {
     const int knower = parent.side;
     if (parent.step + 3 > maxStones) return {};
     const PatternSummary after = parent.summary + replies_.change(knower, moved);
-    if (after.fives != 0 || foursOf(after, -knower) != 0) return {};
+    if (after.fives != 0) return {};
     rankOwnLeaves<Own>(parent, leaves);
     if (leaves.fiveMaker) return {};
     // The knower's second stone may stand on any empty cell within two steps of a stone, the
