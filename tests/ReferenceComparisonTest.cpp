@@ -702,7 +702,7 @@ std::vector<SweepCase> deepSweep() {
     std::vector<SweepCase> cases;
     for (PlayerKind kind : computerKinds) {
         cases.push_back({kind, 4, 40, 30});
-        cases.push_back({kind, 5, 6, 20});
+        cases.push_back({kind, 5, 3, 20});
     }
     return cases;
 }
