@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "board/Position.h"
@@ -24,12 +25,27 @@ public:
     explicit CandidateList(const Position& pos) {
         for (int x = 1; x <= boardSize; ++x)
             for (int y = 1; y <= boardSize; ++y)
-                if (pos.isCandidate(x, y)) {
-                    const auto scan = static_cast<std::uint8_t>(size_);
-                    cells_[size_] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                     scan, 0};
-                    order_[size_++] = scan;
-                }
+                if (pos.isCandidate(x, y)) add(x, y);
+    }
+    // The candidates of pos, which holds one stone more than the position whose candidates are
+    // `before`: on `placed`. A search node takes its list from its parent's so, without a scan
+    // of the board: the stone's cell leaves, and its empty neighbours that had no stone beside
+    // them, which have it alone as a neighbour now, come in.
+    CandidateList(const CandidateList& before, const Position& pos, Cell placed) {
+        std::array<Cell, 8> fresh;
+        int freshCount = 0;
+        for (int x = placed.x - 1; x <= placed.x + 1; ++x)
+            for (int y = placed.y - 1; y <= placed.y + 1; ++y)
+                if (onBoard(x, y) && pos.stone(x, y) == 0 && pos.neighbours(x, y) == 1)
+                    fresh[freshCount++] = {x, y};
+        int f = 0;
+        for (int i = 0; i < before.size_; ++i) {
+            const Candidate& c = before.cells_[i];
+            for (; f < freshCount && precedes(fresh[f], c); ++f) add(fresh[f].x, fresh[f].y);
+            if (c.x != placed.x || c.y != placed.y) add(c.x, c.y);
+        }
+        for (; f < freshCount; ++f) add(fresh[f].x, fresh[f].y);
+        assert(sameCells(CandidateList(pos)));
     }
 
     int size() const { return size_; }
@@ -70,6 +86,22 @@ public:
     }
 
 private:
+    void add(int x, int y) {
+        const auto scan = static_cast<std::uint8_t>(size_);
+        cells_[size_] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), scan, 0};
+        order_[size_++] = scan;
+    }
+    // Whether cell comes before candidate c in scan order.
+    static bool precedes(Cell cell, const Candidate& c) {
+        return cell.x < c.x || (cell.x == c.x && cell.y < c.y);
+    }
+    bool sameCells(const CandidateList& other) const {
+        if (other.size_ != size_) return false;
+        for (int i = 0; i < size_; ++i)
+            if (other.cells_[i].x != cells_[i].x || other.cells_[i].y != cells_[i].y) return false;
+        return true;
+    }
+
     // Orders scan places by their candidates' keys, highest first, then by scan order.
     struct HigherKey {
         const CandidateList* list;

@@ -156,7 +156,8 @@ Score Search::rootModel(const LeafParent& parent, int depth,
 // The value of the node for its side to move, by Value; a knowing player's model tree stops
 // only where both evaluations see a five (Partner is the other evaluation).
 template <Evaluation Value, Evaluation Partner>
-Score Search::alphaBeta(int step, int depth, Bound alpha, Bound beta) {
+Score Search::alphaBeta(int step, int depth, Bound alpha, Bound beta, const CandidateList* above,
+                        Cell placed) {
     if (stopRequested()) return 0;
     ++nodes;
     const PatternSummary summary = summarize(pos_.patternTable());
@@ -164,7 +165,7 @@ Score Search::alphaBeta(int step, int depth, Bound alpha, Bound beta) {
     const int side = sideToMove(step + 1);
     if (isTerminal<Value, Partner>(summary, e, step, depth)) return side * terminalValue(depth, e);
     const Score threshold = thresholdFor(side);
-    CandidateList list(pos_);
+    CandidateList list = above ? CandidateList(*above, pos_, placed) : CandidateList(pos_);
     if (depth == 1) return bestLeaf<Value>(list, summary, side, step, threshold, beta);
     const LeafParent parent{step, side, summary, list};
     const auto order = [&] { bestLeafFirst<Value>(list, summary, side, step); };
@@ -339,7 +340,8 @@ Score Search::searchChild(const LeafParent& parent, const Candidate& move, int d
     if (depth == 3)
         if (const auto v = refutedByKiller<Value>(parent, move, alpha)) return *v;
     place({move.x, move.y}, parent.side);
-    const Score v = -alphaBeta<Value, Partner>(parent.step + 1, depth - 1, -beta, -alpha);
+    const Score v = -alphaBeta<Value, Partner>(parent.step + 1, depth - 1, -beta, -alpha,
+                                               &parent.list, {move.x, move.y});
     lift({move.x, move.y}, parent.side);
     return v;
 }
@@ -410,8 +412,8 @@ std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Can
 // for refutedByKiller; kept while the killer stays the same.
 template <Evaluation Value>
 const Search::KillerLeaves& Search::rankKillerLeaves(const LeafParent& parent, Cell killer) {
-    KillerLeaves& leaves = parent.killerLeaves;
-    if (leaves.killer == killer) return leaves;
+    if (parent.killerLeaves && parent.killerLeaves->killer == killer) return *parent.killerLeaves;
+    KillerLeaves& leaves = parent.killerLeaves.emplace();
     const int side = parent.side;
     leaves.killer = killer;
     leaves.usable = true;

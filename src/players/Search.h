@@ -81,11 +81,13 @@ private:
     // The leaves two plies below a node three plies above them, once the reply `killer` of its
     // children's side is on the board: what a stone there adds to the node's summary, and the
     // best of them by what it adds to the base sum.
+    // Set in full by rankKillerLeaves: no member has a default of its own, so that the nested
+    // type counts as constructible where std::optional asks, before Search is complete.
     struct KillerLeaves {
-        Cell killer{};        // {0, 0} before they are ranked
-        bool usable = false;  // false where a five-maker escapes the ranking
-        LineShifts shifts;    // what the killer's stone changes in the entries on its lines
-        int count = 0;
+        Cell killer;
+        bool usable;        // false where a five-maker escapes the ranking
+        LineShifts shifts;  // what the killer's stone changes in the entries on its lines
+        int count;
         std::array<RankedLeaf, 8> top;  // the best first
     };
     // The cells where the knower's stone may stand two plies below a knower's node, the empty
@@ -115,7 +117,8 @@ private:
         mutable int farAsked = 0;
         mutable int topCount = -1;  // best keys kept in top, best first; -1 before ranking
         mutable std::array<RankedReply, 8> top;
-        mutable KillerLeaves killerLeaves;
+        // Made when first asked: most nodes never rank them, and they are large.
+        mutable std::optional<KillerLeaves> killerLeaves;
     };
     static constexpr std::int32_t noKey = std::numeric_limits<std::int32_t>::min();
 
@@ -124,8 +127,11 @@ private:
     template <Evaluation Own, Evaluation Model>
     MoveChoice knowingRoot(int step, int depth);
 
+    // above, where given, holds the candidates of the parent node, and placed the stone put on
+    // the board since.
     template <Evaluation Value, Evaluation Partner>
-    Score alphaBeta(int step, int depth, Bound alpha, Bound beta);
+    Score alphaBeta(int step, int depth, Bound alpha, Bound beta,
+                    const CandidateList* above = nullptr, Cell placed = {});
     template <Evaluation Own, Evaluation Model>
     Score knowerNode(int step, int depth, Bound alpha, Bound beta);
     template <Evaluation Own>
