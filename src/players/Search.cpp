@@ -690,17 +690,21 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
 }
 
 // The value of the child `moved` of the parent, from the child's side, found without scanning
-// every leaf where the ranking of the parent's replies can tell. With no five on the board and
-// no four of the parent's side, a reply that shares no window with the child's stone scores the
-// child's base sum plus its own base change, far below the threshold: the best ranked of them
-// stands for all. The leaves near the stone and the five-makers are scored one by one; of those
-// that reach the threshold the first in scan order gives the value. As soon as one leaf reaches
-// highest, the value is only bounded from below.
+// every leaf where the ranking of the parent's replies can tell. With no five on the board, a
+// reply that shares no window with the child's stone and makes no five adds only its own base
+// change to the child's base sum and leaves the fours as they are, far below the threshold: the
+// best ranked of them stands for all. That holds too where the child's stone makes a four of
+// the parent's side, after which every leaf but those that block it scores as a win to come for
+// that side: the blocking cells lie in windows through the stone. A four of the parent's side
+// already on the board could be blocked from far away, and the ranking cannot tell. The leaves
+// near the stone and the five-makers are scored one by one; of those that reach the threshold
+// the first in scan order gives the value. As soon as one leaf reaches highest, the value is
+// only bounded from below.
 template <Evaluation Value>
 std::optional<Score> Search::leavesFromRanking(const LeafParent& parent, Cell moved,
                                                const PatternSummary& after, NearShifts& near,
                                                Score threshold, Bound highest) {
-    if (after.fives != 0 || foursOf(after, parent.side) != 0) return {};
+    if (after.fives != 0 || foursOf(parent.summary, parent.side) != 0) return {};
     keyReplies<Value>(parent);
     const std::optional<RankedReply> far = farthestReply(parent, moved);
     if (!far) return {};
@@ -708,7 +712,7 @@ std::optional<Score> Search::leavesFromRanking(const LeafParent& parent, Cell mo
     Score best = -scoreLimit;
     if (far->key > -unbounded) {
         ++nodes;
-        best = static_cast<Score>(reply * Value(after, parent.step + 1, 1) + far->key);
+        best = reply * Value(after + replies_.change(reply, far->cell), parent.step + 2, 0);
         if (best >= highest) return best;
     }
     int firstReaching = ReplyTable::index({16, 16});
