@@ -350,8 +350,11 @@ Score Search::searchChild(const LeafParent& parent, const Candidate& move, int d
 // where the killer of the child's side refutes it: at most alpha, as the search would find it,
 // but without placing either stone. Most moves of a node are refuted so, and placing them and
 // listing their candidates would cost more than the leaves below the killer. Empty where the
-// killer does not refute the move, or where a five or a four that counts at the leaves keeps
-// the leaves' values from adding up.
+// killer does not refute the move, or where a five, or a four of the killer's side that the
+// move leaves on the board, keeps the leaves' values from adding up. A four that the killer
+// makes counts at every leaf that does not block it, and the blocking cells lie on the killer's
+// lines: those are scored one by one, like the cells on the move's lines, and the others still
+// add up.
 template <Evaluation Value>
 std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Candidate& move,
                                              Bound alpha) {
@@ -361,10 +364,11 @@ std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Can
     const Cell killer = killerFor<Value>(parent.step + 1);
     if (!isCandidateAfter(killer, moved)) return {};
     const PatternSummary afterMove = parent.summary + replies_.change(side, moved);
-    if (afterMove.fives != 0) return {};
+    if (afterMove.fives != 0 || foursOf(afterMove, -side) != 0) return {};
     const PatternSummary afterKiller =
         afterMove + replies_.changeAfter(pos_, moved, side, -side, killer);
-    if (afterKiller.fives != 0 || foursOf(afterKiller, -side) != 0) return {};
+    if (afterKiller.fives != 0) return {};
+    const bool killerFour = foursOf(afterKiller, -side) != 0;
     const KillerLeaves& leaves = rankKillerLeaves<Value>(parent, killer);
     if (!leaves.usable) return {};
     // Every leaf must stay at most alpha and below the threshold, from the parent's side.
@@ -376,28 +380,49 @@ std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Can
         best = std::max(best, v);
         return v > highest;
     };
-    // The best leaf that shares no window with the move stands for all such leaves.
+    // A leaf that blocks a four the killer makes, found on the killer's lines, scores apart.
+    const auto blocks = [&](const PatternSummary& change) {
+        return killerFour && foursOf(afterKiller + change, -side) < foursOf(afterKiller, -side);
+    };
+    // The empty cells on a stone's lines that are candidates once both stones are placed.
+    const auto forEachLeafOnLines = [&](Cell stone, auto&& visit) {
+        for (int d = 0; d < 4; ++d)
+            for (int t = -4; t <= 4; ++t) {
+                const Cell cell{stone.x + t * lineDirections[d].x,
+                                stone.y + t * lineDirections[d].y};
+                if (t == 0 || !onBoard(cell.x, cell.y) || cell == killer || cell == moved ||
+                    pos_.stone(cell.x, cell.y) != 0)
+                    continue;
+                if (pos_.neighbours(cell.x, cell.y) == 0 && !adjacent(cell, moved) &&
+                    !adjacent(cell, killer))
+                    continue;
+                if (!visit(cell, d, t)) return false;
+            }
+        return true;
+    };
+    // The blocking cells that share no window with the move: those that do are scored below.
+    if (killerFour && !forEachLeafOnLines(killer, [&](Cell cell, int d, int t) {
+            const PatternSummary change = replies_.change(side, cell) + leaves.shifts[d][t + 4];
+            return sharesWindow(cell, moved) || !blocks(change) || !exceeds(change);
+        }))
+        return {};
+    // The best leaf that shares no window with the move and blocks nothing stands for all such
+    // leaves.
     int far = 0;
     while (far < leaves.count &&
-           (leaves.top[far].cell == moved || sharesWindow(leaves.top[far].cell, moved)))
+           (leaves.top[far].cell == moved || sharesWindow(leaves.top[far].cell, moved) ||
+            blocks(leaves.top[far].change)))
         ++far;
     if (far == static_cast<int>(leaves.top.size())) return {};
     if (far < leaves.count && exceeds(leaves.top[far].change)) return {};
     const LineShifts shifts = ReplyTable::shiftsAround(pos_, moved, side, side, killer, -side);
-    for (int d = 0; d < 4; ++d)
-        for (int t = -4; t <= 4; ++t) {
-            const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
-            if (t == 0 || !onBoard(cell.x, cell.y) || cell == killer ||
-                pos_.stone(cell.x, cell.y) != 0)
-                continue;
-            if (pos_.neighbours(cell.x, cell.y) == 0 && !adjacent(cell, moved) &&
-                !adjacent(cell, killer))
-                continue;
+    if (!forEachLeafOnLines(moved, [&](Cell cell, int d, int t) {
             PatternSummary change = replies_.change(side, cell) + shifts[d][t + 4];
             if (const LinePlace place = linePlace(killer, cell); place.found())
                 change += leaves.shifts[place.line][place.distance + 4];
-            if (exceeds(change)) return {};
-        }
+            return !exceeds(change);
+        }))
+        return {};
     nodes += 2;
     // The child fails high on the killer, as its search would: at the killer's value, or at
     // its threshold where the killer reaches it and the window ends there.
