@@ -337,6 +337,7 @@ template <Evaluation Value, Evaluation Partner>
 Score Search::searchChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
                           Bound beta) {
     if (const auto v = terminalChild<Value, Partner>(parent, move, depth)) return *v;
+    if (const auto v = fiveByKiller<Value, Partner>(parent, move, depth, alpha)) return *v;
     if (depth == 3)
         if (const auto v = refutedByKiller<Value>(parent, move, alpha)) return *v;
     place({move.x, move.y}, parent.side);
@@ -344,6 +345,31 @@ Score Search::searchChild(const LeafParent& parent, const Candidate& move, int d
                                                &parent.list, {move.x, move.y});
     lift({move.x, move.y}, parent.side);
     return v;
+}
+
+// The value of the parent's child `move`, from the parent's side, where the move leaves a four
+// of the other side on the board and the killer of that side makes five of it: the child's
+// search tries the killer first, which reaches the child's threshold, and the child fails high
+// at the threshold where its window ends there. Empty otherwise, and where the five does not
+// end the game by both evaluations. depth is the parent's.
+template <Evaluation Value, Evaluation Partner>
+std::optional<Score> Search::fiveByKiller(const LeafParent& parent, const Candidate& move,
+                                          int depth, Bound alpha) {
+    const int side = parent.side;
+    const Cell moved{move.x, move.y};
+    const PatternSummary afterMove = parent.summary + replies_.change(side, moved);
+    if (foursOf(afterMove, -side) == 0 || -alpha > infScore) return {};
+    const Cell killer = killerFor<Value>(parent.step + 1);
+    if (!isCandidateAfter(killer, moved)) return {};
+    const PatternSummary afterKiller =
+        afterMove + replies_.changeAfter(pos_, moved, side, -side, killer);
+    if (afterKiller.fives == 0) return {};
+    const int killerStep = parent.step + 2;
+    const Score e = Value(afterKiller, killerStep, depth - 2);
+    if (!isTerminal<Value, Partner>(afterKiller, e, killerStep, depth - 2)) return {};
+    if (-side * terminalValue(depth - 2, e) < infScore) return {};
+    nodes += 2;
+    return -infScore;
 }
 
 // The value of the parent's child `move`, three plies above the leaves, from the parent's side,

@@ -145,6 +145,9 @@ private:
     void rankOwnLeaves(const LeafParent& parent, OwnLeaves& leaves);
     template <Evaluation Value, Evaluation Partner>
     std::optional<Score> terminalChild(const LeafParent& parent, const Candidate& move, int depth);
+    template <Evaluation Value, Evaluation Partner>
+    std::optional<Score> fiveByKiller(const LeafParent& parent, const Candidate& move, int depth,
+                                      Bound alpha);
     template <Evaluation Value>
     std::optional<Score> refutedByKiller(const LeafParent& parent, const Candidate& move,
                                          Bound alpha);
