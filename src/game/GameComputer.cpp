@@ -47,6 +47,18 @@ int suggestionDepth(int freeCells) {
     return depth - 1;
 }
 
+// Keeps the view busy while it lives.
+class BusyView {
+public:
+    explicit BusyView(GameView& view) : view_(view) { view_.setBusy(true); }
+    ~BusyView() { view_.setBusy(false); }
+    BusyView(const BusyView&) = delete;
+    BusyView& operator=(const BusyView&) = delete;
+
+private:
+    GameView& view_;
+};
+
 }  // namespace
 
 GameResult Game::computerMove(PlayerKind kind) {
@@ -75,6 +87,7 @@ GameResult Game::playSearchedMove(PlayerKind kind) {
     s.savedStepNum = pos.stepNum;
     const int colour = sideToMove(pos.stepNum + 1);
     const int depth = playsForA(kind) ? s.depthA : s.depthB;
+    const BusyView busy(view_);
     // Shown before the search starts, which may take long.
     view_.setCaption(Label::searchDepth, std::to_string(depth));
     view_.setCaption(Label::status, runningText(kind));
@@ -129,7 +142,10 @@ void Game::showSuggestion() {
     view_.setCaption(Label::searchDepth, std::to_string(depth));
     // Computer A suggests, whoever plays. On the empty or full board, or with a five on it, the
     // search chooses no cell and there is nothing fresh to mark.
-    const MoveChoice choice = chooseMove(search_, pos, PlayerKind::computerA, depth);
+    const MoveChoice choice = [&] {
+        const BusyView busy(view_);
+        return chooseMove(search_, pos, PlayerKind::computerA, depth);
+    }();
     if (choice.found()) view_.drawSuggestionMark(choice.x, choice.y);
 }
 

@@ -60,6 +60,11 @@ public:
     // game stopped there. A window takes its user's input meanwhile; a view without a user
     // never stops a game.
     virtual bool stopRequested() { return false; }
+
+    // Around every search the game runs for a move or a suggestion. A window takes no input
+    // while the search runs: it shows that it is busy, and drops what the user clicked or
+    // typed meanwhile instead of acting on it once the search is over.
+    virtual void setBusy(bool /*busy*/) {}
 };
 
 // A view that shows nothing and answers every message with OK: for headless games.

@@ -1,6 +1,7 @@
 #include "ui/QtGameView.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,6 +17,33 @@ namespace {
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// Drops the mouse, wheel and key events for one window and its controls; other windows, such
+// as the box that stops a game between the computers, keep theirs.
+class InputDrop : public QObject {
+public:
+    explicit InputDrop(QWidget& window) : window_(window) {}
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease: {
+                const auto* widget = qobject_cast<QWidget*>(receiver);
+                return widget != nullptr && widget->window() == &window_;
+            }
+            default:
+                return false;
+        }
+    }
+
+private:
+    QWidget& window_;
+};
 
 }  // namespace
 
@@ -86,6 +114,22 @@ bool QtGameView::stopRequested() {
     }
     QCoreApplication::processEvents();
     return stopBox_->stopRequested();
+}
+
+void QtGameView::setBusy(bool busy) {
+    if (!live_) return;  // a tournament shows its own progress
+    if (busy) {
+        if (inputDrop_) return;
+        inputDrop_ = std::make_unique<InputDrop>(form_);
+        QCoreApplication::instance()->installEventFilter(inputDrop_.get());
+        form_.setCursor(Qt::WaitCursor);
+        return;
+    }
+    if (!inputDrop_) return;
+    QCoreApplication::processEvents();  // what came during the search, dropped
+    QCoreApplication::instance()->removeEventFilter(inputDrop_.get());
+    inputDrop_.reset();
+    form_.unsetCursor();
 }
 
 void QtGameView::endComputerGame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <memory>
 
 #include "game/GameView.h"
@@ -39,6 +40,9 @@ public:
     // computers play; each question lets the window repaint and take the user's Stop. A
     // tournament stops in its own way.
     bool stopRequested() override;
+    // A busy window shows the wait cursor and drops the user's input, which would otherwise
+    // wait in the queue and act on the board after the search.
+    void setBusy(bool busy) override;
     // After a game between the computers: the input that came meanwhile is dropped, and the
     // stop box closes.
     void endComputerGame();
@@ -47,6 +51,7 @@ private:
     MainForm& form_;
     bool live_ = true;
     std::unique_ptr<ComputerGameStop> stopBox_;
+    std::unique_ptr<QObject> inputDrop_;
 };
 
 }  // namespace tarnwick

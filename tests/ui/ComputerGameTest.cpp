@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -88,6 +89,31 @@ private slots:
         }
         QVERIFY(form->findChild<ComputerGameStop*>() == nullptr);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // A click that comes while the computer works out its reply waits in the window's queue:
+    // it is dropped, not taken as the user's next move once the reply is on the board.
+    void aClickDuringTheComputersReplyIsDropped() {
+        auto* board = form->boardPicture();
+        const QPoint corner = cellPoint(*board, 1, 15);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QCoreApplication::postEvent(
+                board, new QMouseEvent(type, corner, board->mapToGlobal(corner), Qt::LeftButton,
+                                       held, Qt::NoModifier));
+        }
+        const int before = state().stepNum();
+        const Qt::CursorShape cursor = form->cursor().shape();
+        form->game().clickCell({7, 7});  // the user's move; the reply is searched at once
+        QTest::qWait(20);
+
+        QCOMPARE(state().stepNum(), before + 2);
+        QCOMPARE(state().position.stone(1, 15), 0);
+        QVERIFY(state().waitingForUser);
+        QCOMPARE(form->cursor().shape(), cursor);  // the wait cursor is gone
+        clickCell(1, 15);                          // and the board takes clicks again
+        QCOMPARE(state().stepNum(), before + 4);
     }
 
     // Each case: how the user stops the game. It stops before the next move, undecided, with
