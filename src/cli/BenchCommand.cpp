@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/Rules.h"
@@ -45,47 +46,79 @@ double median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// Times one run of searchOnce over every position into m: its nodes, answers and the time of
+// each search (in moveTimes, by position); returns the run's total time.
 template <typename SearchOnce>
-Measure measure(const std::vector<BenchPosition>& positions, int runs, SearchOnce&& searchOnce) {
+double timeRun(const std::vector<BenchPosition>& positions, SearchOnce&& searchOnce, Measure& m,
+               std::vector<std::vector<double>>& moveTimes) {
     using Clock = std::chrono::steady_clock;
-    Measure result;
-    std::vector<double> times;
-    std::vector<std::vector<double>> moveTimes(positions.size());
-    for (int run = 0; run < runs; ++run) {
-        result.nodes = 0;
-        result.answers.clear();
-        double total = 0;
-        for (std::size_t i = 0; i < positions.size(); ++i) {
-            Position pos;
-            setUp(positions[i], pos);
-            const auto start = Clock::now();
-            result.answers.push_back(searchOnce(pos, result.nodes));
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            moveTimes[i].push_back(seconds);
-            total += seconds;
-        }
-        times.push_back(total);
+    m.nodes = 0;
+    m.answers.clear();
+    moveTimes.resize(positions.size());
+    double total = 0;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        Position pos;
+        setUp(positions[i], pos);
+        const auto start = Clock::now();
+        m.answers.push_back(searchOnce(pos, m.nodes));
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        moveTimes[i].push_back(seconds);
+        total += seconds;
     }
-    result.seconds = median(times);
-    for (const auto& move : moveTimes) result.moveSeconds.push_back(median(move));
-    return result;
+    return total;
+}
+
+void takeMedians(Measure& m, const std::vector<double>& times,
+                 const std::vector<std::vector<double>>& moveTimes) {
+    m.seconds = median(times);
+    for (const auto& move : moveTimes) m.moveSeconds.push_back(median(move));
+}
+
+MoveChoice searchFast(Position& pos, std::uint64_t& nodes, PlayerKind kind, int depth) {
+    Search search(pos);
+    const MoveChoice choice = chooseMove(search, pos, kind, depth);
+    nodes += search.nodes;
+    return choice;
+}
+
+MoveChoice searchReference(Position& pos, std::uint64_t& nodes, PlayerKind kind, int depth) {
+    return chooseMoveByReference(pos, kind, depth, modelledOpponent(kind), &nodes);
 }
 
 Measure measureFast(const std::vector<BenchPosition>& positions, PlayerKind kind,
                     const BenchOptions& options) {
-    return measure(positions, options.runs, [&](Position& pos, std::uint64_t& nodes) {
-        Search search(pos);
-        const MoveChoice choice = chooseMove(search, pos, kind, options.depth);
-        nodes += search.nodes;
-        return choice;
-    });
+    Measure m;
+    std::vector<double> times;
+    std::vector<std::vector<double>> moveTimes;
+    const auto fast = [&](Position& pos, std::uint64_t& n) {
+        return searchFast(pos, n, kind, options.depth);
+    };
+    for (int run = 0; run < options.runs; ++run)
+        times.push_back(timeRun(positions, fast, m, moveTimes));
+    takeMedians(m, times, moveTimes);
+    return m;
 }
 
-Measure measureReference(const std::vector<BenchPosition>& positions, PlayerKind kind,
-                         const BenchOptions& options) {
-    return measure(positions, options.runs, [&](Position& pos, std::uint64_t& nodes) {
-        return chooseMoveByReference(pos, kind, options.depth, modelledOpponent(kind), &nodes);
-    });
+// Both searches of one player, run after run in turn, so that both meet the same state of a
+// shared machine (its clock, its caches, the other jobs on it).
+std::pair<Measure, Measure> measureBoth(const std::vector<BenchPosition>& positions,
+                                        PlayerKind kind, const BenchOptions& options) {
+    Measure fast, reference;
+    std::vector<double> fastTimes, referenceTimes;
+    std::vector<std::vector<double>> fastMoves, referenceMoves;
+    const auto fastOnce = [&](Position& pos, std::uint64_t& n) {
+        return searchFast(pos, n, kind, options.depth);
+    };
+    const auto referenceOnce = [&](Position& pos, std::uint64_t& n) {
+        return searchReference(pos, n, kind, options.depth);
+    };
+    for (int run = 0; run < options.runs; ++run) {
+        fastTimes.push_back(timeRun(positions, fastOnce, fast, fastMoves));
+        referenceTimes.push_back(timeRun(positions, referenceOnce, reference, referenceMoves));
+    }
+    takeMedians(fast, fastTimes, fastMoves);
+    takeMedians(reference, referenceTimes, referenceMoves);
+    return {fast, reference};
 }
 
 std::string describe(const MoveChoice& c) {
@@ -201,23 +234,24 @@ void runBench(const BenchOptions& options) {
     if (options.cycles > 0) return runCycles(options);
     const std::vector<BenchPosition> positions =
         options.random > 0 ? middleGamePositions(options.seed, options.random) : benchPositions();
-    std::vector<Measure> fast;
-    for (const PlayerKind kind : benchPlayers)
-        fast.push_back(measureFast(positions, kind, options));
-    if (!options.compare) return printTotals(fast);
-
+    if (!options.compare) {
+        std::vector<Measure> fast;
+        for (const PlayerKind kind : benchPlayers)
+            fast.push_back(measureFast(positions, kind, options));
+        return printTotals(fast);
+    }
     std::printf("depth %d, %zu positions, median of %d runs\n", options.depth, positions.size(),
                 options.runs);
     std::printf("%-10s %14s %12s %16s %14s %9s\n", "player", "fast nodes", "fast s",
                 "reference nodes", "reference s", "ratio");
     std::uint64_t fastNodes = 0, referenceNodes = 0;
     double fastSeconds = 0, referenceSeconds = 0;
-    for (std::size_t k = 0; k < benchPlayers.size(); ++k) {
-        const Measure reference = measureReference(positions, benchPlayers[k], options);
-        requireSameAnswers(benchPlayers[k], fast[k], reference);
-        printRow(std::string(playerName(benchPlayers[k])).c_str(), fast[k].nodes, fast[k].seconds,
-                 reference.nodes, reference.seconds);
-        fastNodes += fast[k].nodes, fastSeconds += fast[k].seconds;
+    for (const PlayerKind kind : benchPlayers) {
+        const auto [fast, reference] = measureBoth(positions, kind, options);
+        requireSameAnswers(kind, fast, reference);
+        printRow(std::string(playerName(kind)).c_str(), fast.nodes, fast.seconds, reference.nodes,
+                 reference.seconds);
+        fastNodes += fast.nodes, fastSeconds += fast.seconds;
         referenceNodes += reference.nodes, referenceSeconds += reference.seconds;
     }
     printRow("all", fastNodes, fastSeconds, referenceNodes, referenceSeconds);
