@@ -48,34 +48,9 @@ PatternSummary ReplyTable::counted(const Position& pos, int c, Cell cell) {
     return change;
 }
 
-// Along each line, the cell t steps from the stone shares the windows in which the stone has
-// places max(0, -t) to min(4, 4 - t): a difference of two prefix sums over the places.
 ReplyTable::LineShifts ReplyTable::shiftsAround(const Position& pos, Cell stone, int mover, int c) {
-    return shiftsAround(pos, stone, mover, c, stone, 0);
-}
-
-ReplyTable::LineShifts ReplyTable::shiftsAround(const Position& pos, Cell stone, int mover, int c,
-                                                Cell pending, int pendingColour) {
-    // The pending stone lies t steps along one of the stone's lines, or on none.
-    const LinePlace pendingPlace = pendingColour != 0 ? linePlace(stone, pending) : LinePlace{};
     LineShifts shifts;
-    for (int d = 0; d < 4; ++d) {
-        const auto& windows = windowsAlong(stone, d);
-        std::array<PatternSummary, 6> prefix;
-        for (int k = 0; k < 5; ++k) {
-            prefix[k + 1] = prefix[k];
-            if (windows[k] == 0) continue;
-            int code = pos.windowCode(windows[k]);
-            const int t = pendingPlace.distance;
-            if (pendingPlace.line == d && k >= -t && k <= 4 - t)
-                code += Position::codeStep(pendingColour);
-            prefix[k + 1] += windowShift(c, mover, code);
-        }
-        for (int t = 1; t <= 4; ++t) {
-            shifts[d][4 + t] = prefix[5 - t];
-            shifts[d][4 - t] = prefix[5] - prefix[t];
-        }
-    }
+    for (int d = 0; d < 4; ++d) shifts[d] = lineShift(pos, stone, d, mover, c);
     return shifts;
 }
 

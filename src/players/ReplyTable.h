@@ -79,13 +79,30 @@ public:
     }
 
     // What a stone of colour mover, not on the board yet, changes in the entries of colour c of
-    // the cells on its four lines: [d][t + 4] for the cell t steps (-4..4) along line d (an
-    // index of lineDirections), the sum of its windowShift over the windows holding both.
-    using LineShifts = std::array<std::array<PatternSummary, 9>, 4>;
+    // the cells on one of its lines, kept as prefix sums of its windowShift over the windows
+    // along the line by the stone's place in them: a cell t steps away shares the windows of
+    // places max(0, -t) to min(4, 4 - t), so its shift is one prefix or the difference of two.
+    struct LineShift {
+        std::array<PatternSummary, 6> prefix;
+        // The shift of the cell t steps (-4..4, not 0) along the line.
+        PatternSummary at(int t) const { return t > 0 ? prefix[5 - t] : prefix[5] - prefix[-t]; }
+    };
+    // The stone's line d (an index of lineDirections).
+    static LineShift lineShift(const Position& pos, Cell stone, int d, int mover, int c) {
+        return lineShift(pos, stone, d, mover, c, [](int) { return 0; });
+    }
+    // The same as if the empty cell `pending`, t steps along line pending.line, held a stone of
+    // colour pendingColour too: it lies in the windows of places -t to 4 - t of that line.
+    static LineShift lineShift(const Position& pos, Cell stone, int d, int mover, int c,
+                               LinePlace pending, int pendingColour) {
+        if (pending.line != d) return lineShift(pos, stone, d, mover, c);
+        const int t = pending.distance, step = Position::codeStep(pendingColour);
+        return lineShift(pos, stone, d, mover, c,
+                         [=](int k) { return k >= -t && k <= 4 - t ? step : 0; });
+    }
+    // The same on the four lines, by line.
+    using LineShifts = std::array<LineShift, 4>;
     static LineShifts shiftsAround(const Position& pos, Cell stone, int mover, int c);
-    // The same as if the empty cell `pending` held a stone of colour pendingColour too.
-    static LineShifts shiftsAround(const Position& pos, Cell stone, int mover, int c, Cell pending,
-                                   int pendingColour);
 
     // The place of a cell's entries, growing in scan order; the margin's cells have one too.
     static constexpr int index(Cell cell) {
@@ -93,6 +110,20 @@ public:
     }
 
 private:
+    // codeAdded(k) is what a pending stone adds to the code of the window of place k.
+    template <typename CodeAdded>
+    static LineShift lineShift(const Position& pos, Cell stone, int d, int mover, int c,
+                               CodeAdded&& codeAdded) {
+        const auto& windows = windowsAlong(stone, d);
+        const auto part = [&](int k) {
+            if (windows[k] == 0) return PatternSummary{};
+            return windowShift(c, mover, pos.windowCode(windows[k]) + codeAdded(k));
+        };
+        const PatternSummary p1 = part(0), p2 = p1 + part(1), p3 = p2 + part(2), p4 = p3 + part(3),
+                             p5 = p4 + part(4);
+        return {{PatternSummary{}, p1, p2, p3, p4, p5}};
+    }
+
     // Adds (Sign 1) or takes back (Sign -1) what a stone of colour mover changes in the entries
     // around it; pos's window codes are those without the stone.
     template <int Sign>

@@ -1,5 +1,6 @@
 #include "players/Search.h"
 
+#include <bit>
 #include <cassert>
 #include <cstdlib>
 
@@ -32,10 +33,6 @@ bool sharesWindow(Cell a, Cell b) {
            (dx == 0 || dy == 0 || dx == dy || dx == -dy);
 }
 
-bool adjacent(Cell a, Cell b) {
-    return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
-}
-
 }  // namespace
 
 MoveChoice Search::choose(PlayerKind kind, int depth, KnowerSides knower) {
@@ -45,6 +42,7 @@ MoveChoice Search::choose(PlayerKind kind, int depth, KnowerSides knower) {
     killers_ = {};
     predicted_ = {};
     replies_.reset(pos_, depth);
+    lines_.reset(pos_);
     const int step = pos_.stepNum;
     [[maybe_unused]] const bool knowerToMove = step % 2 == 0 ? knower.black : knower.white;
     switch (kind) {
@@ -410,28 +408,36 @@ std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Can
     const auto blocks = [&](const PatternSummary& change) {
         return killerFour && foursOf(afterKiller + change, -side) < foursOf(afterKiller, -side);
     };
-    // The empty cells on a stone's lines that are candidates once both stones are placed.
-    const auto forEachLeafOnLines = [&](Cell stone, auto&& visit) {
-        for (int d = 0; d < 4; ++d)
-            for (int t = -4; t <= 4; ++t) {
-                const Cell cell{stone.x + t * lineDirections[d].x,
-                                stone.y + t * lineDirections[d].y};
-                if (t == 0 || !onBoard(cell.x, cell.y) || cell == killer || cell == moved ||
-                    pos_.stone(cell.x, cell.y) != 0)
-                    continue;
-                if (pos_.neighbours(cell.x, cell.y) == 0 && !adjacent(cell, moved) &&
-                    !adjacent(cell, killer))
-                    continue;
-                if (!visit(cell, d, t)) return false;
-            }
-        return true;
+    // The empty cells on a stone's lines that are candidates once both stones are placed: those
+    // once the stone stands, the other's fresh neighbours, not the other's cell; by line.
+    const auto leafBits = [&](Cell stone, Cell other, const Cell* fresh, int freshCount) {
+        std::array<std::uint32_t, 4> bits;
+        for (int d = 0; d < 4; ++d) bits[d] = candidatesAfter(stone, d);
+        for (int i = 0; i < freshCount; ++i)
+            if (const LinePlace place = linePlace(stone, fresh[i]); place.found())
+                bits[place.line] |= 1u << (place.distance + 4);
+        if (const LinePlace place = linePlace(stone, other); place.found())
+            bits[place.line] &= ~(1u << (place.distance + 4));
+        return bits;
     };
     // The blocking cells that share no window with the move: those that do are scored below.
-    if (killerFour && !forEachLeafOnLines(killer, [&](Cell cell, int d, int t) {
-            const PatternSummary change = replies_.change(side, cell) + leaves.shifts[d][t + 4];
-            return sharesWindow(cell, moved) || !blocks(change) || !exceeds(change);
-        }))
-        return {};
+    if (killerFour) {
+        std::array<Cell, 8> fresh;
+        int freshCount = 0;
+        for (int x = moved.x - 1; x <= moved.x + 1; ++x)
+            for (int y = moved.y - 1; y <= moved.y + 1; ++y)
+                if (onBoard(x, y) && pos_.stone(x, y) == 0 && pos_.neighbours(x, y) == 0)
+                    fresh[freshCount++] = {x, y};
+        const auto bits = leafBits(killer, moved, fresh.data(), freshCount);
+        for (int d = 0; d < 4; ++d)
+            for (std::uint32_t cells = bits[d]; cells != 0; cells &= cells - 1) {
+                const int t = std::countr_zero(cells) - 4;
+                const Cell cell{killer.x + t * lineDirections[d].x,
+                                killer.y + t * lineDirections[d].y};
+                const PatternSummary change = replies_.change(side, cell) + leaves.shifts[d].at(t);
+                if (!sharesWindow(cell, moved) && blocks(change) && exceeds(change)) return {};
+            }
+    }
     // The best leaf that shares no window with the move and blocks nothing stands for all such
     // leaves.
     int far = 0;
@@ -441,14 +447,22 @@ std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Can
         ++far;
     if (far == static_cast<int>(leaves.top.size())) return {};
     if (far < leaves.count && exceeds(leaves.top[far].change)) return {};
-    const LineShifts shifts = ReplyTable::shiftsAround(pos_, moved, side, side, killer, -side);
-    if (!forEachLeafOnLines(moved, [&](Cell cell, int d, int t) {
-            PatternSummary change = replies_.change(side, cell) + shifts[d][t + 4];
+    const auto bits = leafBits(moved, killer, leaves.fresh.data(), leaves.freshCount);
+    const LinePlace killerPlace = linePlace(moved, killer);
+    for (int d = 0; d < 4; ++d) {
+        std::uint32_t cells = bits[d];
+        if (cells == 0) continue;
+        const LineShift shift =
+            ReplyTable::lineShift(pos_, moved, d, side, side, killerPlace, -side);
+        for (; cells != 0; cells &= cells - 1) {
+            const int t = std::countr_zero(cells) - 4;
+            const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
+            PatternSummary change = replies_.change(side, cell) + shift.at(t);
             if (const LinePlace place = linePlace(killer, cell); place.found())
-                change += leaves.shifts[place.line][place.distance + 4];
-            return !exceeds(change);
-        }))
-        return {};
+                change += leaves.shifts[place.line].at(place.distance);
+            if (exceeds(change)) return {};
+        }
+    }
     nodes += 2;
     // The child fails high on the killer, as its search would: at the killer's value, or at
     // its threshold where the killer reaches it and the window ends there.
@@ -469,12 +483,13 @@ const Search::KillerLeaves& Search::rankKillerLeaves(const LeafParent& parent, C
     leaves.killer = killer;
     leaves.usable = true;
     leaves.count = 0;
+    leaves.freshCount = 0;
     leaves.shifts = ReplyTable::shiftsAround(pos_, killer, -side, side);
     const int size = static_cast<int>(leaves.top.size());
     const auto rank = [&](Cell cell) {
         PatternSummary change = replies_.change(side, cell);
         if (const LinePlace place = linePlace(killer, cell); place.found())
-            change += leaves.shifts[place.line][place.distance + 4];
+            change += leaves.shifts[place.line].at(place.distance);
         if (change.fives != 0) leaves.usable = false;
         const std::int32_t key = side * Value(change, parent.step, 1);
         if (leaves.count == size && leaves.top[size - 1].key >= key) return;
@@ -490,7 +505,10 @@ const Search::KillerLeaves& Search::rankKillerLeaves(const LeafParent& parent, C
     // The killer's stone makes candidates of its empty neighbours that had no stone beside them.
     for (int x = killer.x - 1; x <= killer.x + 1; ++x)
         for (int y = killer.y - 1; y <= killer.y + 1; ++y)
-            if (onBoard(x, y) && pos_.stone(x, y) == 0 && pos_.neighbours(x, y) == 0) rank({x, y});
+            if (onBoard(x, y) && pos_.stone(x, y) == 0 && pos_.neighbours(x, y) == 0) {
+                leaves.fresh[leaves.freshCount++] = {x, y};
+                rank({x, y});
+            }
     return leaves;
 }
 
@@ -982,13 +1000,16 @@ template <typename Visit>
 void Search::forEachNearLeaf(const LeafParent& parent, Cell moved, NearShifts& near,
                              Visit&& visit) {
     const int reply = -parent.side;
-    const LineShifts& shifts = *near;
-    for (int d = 0; d < 4; ++d)
-        for (int t = -4; t <= 4; ++t) {
+    for (int d = 0; d < 4; ++d) {
+        std::uint32_t cells = candidatesAfter(moved, d);
+        if (cells == 0) continue;
+        const LineShift& shift = near.line(d);
+        for (; cells != 0; cells &= cells - 1) {
+            const int t = std::countr_zero(cells) - 4;
             const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
-            if (t == 0 || !onBoard(cell.x, cell.y) || !isCandidateAfter(cell, moved)) continue;
-            if (!visit(cell, replies_.change(reply, cell) + shifts[d][t + 4])) return;
+            if (!visit(cell, replies_.change(reply, cell) + shift.at(t))) return;
         }
+    }
     for (int i = 0; i < parent.fiveCount; ++i) {
         const Cell cell = parent.fiveMakers[i];
         if (cell == moved || sharesWindow(cell, moved)) continue;  // met on the lines above
@@ -1004,11 +1025,10 @@ template <typename Visit>
 void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const PatternSummary& after,
                               NearShifts& near, Visit&& visit) {
     const int reply = -parent.side;
-    const LineShifts& shifts = *near;
     const auto visitLeaf = [&](Cell cell) {
         const PatternSummary leaf = after + replies_.change(reply, cell);
         const LinePlace place = linePlace(moved, cell);
-        return visit(cell, place.found() ? leaf + shifts[place.line][place.distance + 4] : leaf);
+        return visit(cell, place.found() ? leaf + near.line(place.line).at(place.distance) : leaf);
     };
     // The child's stone makes candidates of its empty neighbours that had no stone beside them.
     std::array<Cell, 8> fresh;
@@ -1032,11 +1052,13 @@ void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const Patter
 void Search::place(Cell cell, int c) {
     replies_.placing(pos_, cell, c);
     pos_.addStone(cell.x, cell.y, c);
+    lines_.placed(pos_, cell);
 }
 
 void Search::lift(Cell cell, int c) {
     pos_.removeStone(cell.x, cell.y, c);
     replies_.lifted(pos_, cell, c);
+    lines_.lifted(pos_, cell);
 }
 
 // Moves that score best at once are tried first: they make fives and fours, and block the

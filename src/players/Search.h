@@ -11,6 +11,7 @@
 #include "players/CandidateList.h"
 #include "players/Evaluation.h"
 #include "players/KnowerSides.h"
+#include "players/LineMasks.h"
 #include "players/MoveChoice.h"
 #include "players/PatternSummary.h"
 #include "players/PlayerKind.h"
@@ -72,6 +73,7 @@ private:
         Cell cell;
         std::int64_t key;
     };
+    using LineShift = ReplyTable::LineShift;
     using LineShifts = ReplyTable::LineShifts;
     struct RankedLeaf {
         Cell cell;
@@ -87,6 +89,9 @@ private:
         Cell killer;
         bool usable;        // false where a five-maker escapes the ranking
         LineShifts shifts;  // what the killer's stone changes in the entries on its lines
+        // The killer's empty neighbours that no stone is beside: candidates only with it.
+        int freshCount;
+        std::array<Cell, 8> fresh;
         int count;
         std::array<RankedLeaf, 8> top;  // the best first
     };
@@ -181,15 +186,18 @@ private:
                    Score threshold, Bound beta);
     template <Evaluation Value, Evaluation Partner>
     Score leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha);
-    // What a child's stone changes in the replies' entries on its lines, worked out when first
-    // asked: many children are settled before.
+    // What a child's stone changes in the replies' entries on its lines, worked out line by
+    // line when first asked: many children are settled before, and many leaves lie on few lines.
     class NearShifts {
     public:
         NearShifts(const Position& pos, Cell stone, int mover, int reply)
             : pos_(pos), stone_(stone), mover_(mover), reply_(reply) {}
-        const LineShifts& operator*() {
-            if (!shifts_) shifts_ = ReplyTable::shiftsAround(pos_, stone_, mover_, reply_);
-            return *shifts_;
+        const LineShift& line(int d) {
+            if ((ready_ & (1u << d)) == 0) {
+                lines_.shifts[d] = ReplyTable::lineShift(pos_, stone_, d, mover_, reply_);
+                ready_ |= 1u << d;
+            }
+            return lines_.shifts[d];
         }
 
     private:
@@ -197,7 +205,12 @@ private:
         Cell stone_;
         int mover_;
         int reply_;
-        std::optional<LineShifts> shifts_;
+        unsigned ready_ = 0;  // a bit per line worked out
+        // Left unset until asked, which most children never do.
+        union Lines {
+            Lines() {}
+            LineShifts shifts;
+        } lines_;
     };
     template <Evaluation Value>
     std::optional<Score> leavesFromRanking(const LeafParent& parent, Cell moved,
@@ -230,6 +243,12 @@ private:
         return pos_.neighbours(cell.x, cell.y) > 0 ||
                (std::abs(cell.x - moved.x) <= 1 && std::abs(cell.y - moved.y) <= 1);
     }
+    // The bits (LineMasks) of the cells on line d of the stone `moved`, not placed yet, that are
+    // candidates once it stands: the candidates of now and the empty cells beside it.
+    std::uint32_t candidatesAfter(Cell moved, int d) const {
+        const std::uint32_t beside = lines_.emptyAround(moved, d) & LineMasks::besideBits;
+        return (lines_.candidatesAround(moved, d) | beside) & ~LineMasks::centreBit;
+    }
     template <Evaluation Value>
     void orderByLeafValue(CandidateList& list, const PatternSummary& summary, int side, int step);
     template <Evaluation Value>
@@ -259,6 +278,7 @@ private:
         return predicted_[Model == static_cast<Evaluation>(evaluateA) ? 0 : 1][step];
     }
     ReplyTable replies_;
+    LineMasks lines_;
     const std::atomic<bool>* stop_ = nullptr;
     bool stopped_ = false;
 };

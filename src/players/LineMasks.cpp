@@ -1,0 +1,61 @@
+#include "players/LineMasks.h"
+
+#include <cassert>
+
+namespace tarnwick {
+
+void LineMasks::reset(const Position& pos) {
+    candidates_ = {};
+    empty_ = {};
+    for (int x = 1; x <= boardSize; ++x)
+        for (int y = 1; y <= boardSize; ++y) recount(pos, {x, y});
+}
+
+// A stone leaves its cell's bits and makes candidates of its empty neighbours.
+void LineMasks::placed(const Position& pos, Cell cell) {
+    set(candidates_, cell, false);
+    set(empty_, cell, false);
+    for (int x = cell.x - 1; x <= cell.x + 1; ++x)
+        for (int y = cell.y - 1; y <= cell.y + 1; ++y)
+            if (onBoard(x, y) && pos.stone(x, y) == 0) set(candidates_, {x, y}, true);
+    assert(matches(pos, cell));
+}
+
+// The cell is empty again, and it and its empty neighbours stay candidates where a stone is
+// still beside them.
+void LineMasks::lifted(const Position& pos, Cell cell) {
+    for (int x = cell.x - 1; x <= cell.x + 1; ++x)
+        for (int y = cell.y - 1; y <= cell.y + 1; ++y)
+            if (onBoard(x, y)) recount(pos, {x, y});
+    assert(matches(pos, cell));
+}
+
+void LineMasks::set(Masks& masks, Cell cell, bool on) {
+    for (int d = 0; d < 4; ++d) {
+        const std::uint32_t bit = 1u << (placeOf(cell, d) + 4);
+        std::uint32_t& line = masks[d][lineOf(cell, d)];
+        line = on ? line | bit : line & ~bit;
+    }
+}
+
+void LineMasks::recount(const Position& pos, Cell cell) {
+    set(empty_, cell, pos.stone(cell.x, cell.y) == 0);
+    set(candidates_, cell, pos.isCandidate(cell.x, cell.y));
+}
+
+// Debug builds check the bits of the cell and its neighbours against the position.
+bool LineMasks::matches(const Position& pos, Cell cell) const {
+    for (int x = cell.x - 1; x <= cell.x + 1; ++x)
+        for (int y = cell.y - 1; y <= cell.y + 1; ++y) {
+            if (!onBoard(x, y)) continue;
+            for (int d = 0; d < 4; ++d) {
+                const std::uint32_t bit = 1u << (placeOf({x, y}, d) + 4);
+                const int line = lineOf({x, y}, d);
+                if (((empty_[d][line] & bit) != 0) != (pos.stone(x, y) == 0)) return false;
+                if (((candidates_[d][line] & bit) != 0) != pos.isCandidate(x, y)) return false;
+            }
+        }
+    return true;
+}
+
+}  // namespace tarnwick
