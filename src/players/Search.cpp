@@ -129,15 +129,20 @@ MoveChoice Search::knowingRoot(int step, int depth) {
 
 // The model value of the knower's root, from the knower's side: the first child in scan order
 // that reaches the threshold, else the best, from the children's model values that the search
-// of the own values met, and searches of the others where they may count.
+// of the own values met, and searches of the others where they may count. Below the
+// threshold, a child searched needs only to beat the best of the known values, wherever in
+// scan order that stands.
 template <Evaluation Own, Evaluation Model>
 Score Search::rootModel(const LeafParent& parent, int depth,
                         const std::array<Score, maxStones>& models,
                         const std::array<bool, maxStones>& known) {
     const Score threshold = thresholdFor(parent.side);
+    Score bestKnown = -scoreLimit;
+    for (int i = 0; i < parent.list.size(); ++i)
+        if (known[i]) bestKnown = std::max(bestKnown, -models[i]);
     Score best = -scoreLimit;
     for (int i = 0; i < parent.list.size(); ++i) {
-        const Bound lower = std::min(best, threshold - 1);
+        const Bound lower = std::min(std::max(best, bestKnown), threshold - 1);
         const Score v = known[i] ? -models[i]
                                  : searchChild<Model, Own>(parent, parent.list.inScanOrder(i),
                                                            depth, lower, unbounded);
