@@ -282,14 +282,17 @@ std::optional<Score> Search::ownBoundTwoBelow(const LeafParent& parent, Cell mov
             exceeds(replies_.change(knower, cell)))
             return {};
     }
-    for (int d = 0; d < 4; ++d)
+    for (int d = 0; d < 4; ++d) {
+        std::optional<ReplyTable::LineShift> shift;  // worked out for the lines that hold a leaf
         for (int t = -4; t <= 4; ++t) {
             const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
             if (t == 0 || !onBoard(cell.x, cell.y) || pos_.stone(cell.x, cell.y) != 0) continue;
             if (std::abs(t) > 2 && !leaves.within[cell.x * (boardSize + 2) + cell.y]) continue;
-            const PatternSummary change = replies_.changeAfter(pos_, moved, knower, knower, cell);
+            if (!shift) shift = ReplyTable::lineShift(pos_, moved, d, knower, knower);
+            const PatternSummary change = replies_.change(knower, cell) + shift->at(t);
             if (change.fives != 0 || exceeds(change)) return {};
         }
+    }
     return best;
 }
 
@@ -529,16 +532,18 @@ Score Search::opponentChild(const LeafParent& parent, const Candidate& move, int
         return *v;
     }
     place({move.x, move.y}, parent.side);
-    const Score v = opponentNode<Own, Model>(parent.step + 1, depth - 1, alpha, beta, model);
+    const Score v = opponentNode<Own, Model>(parent.step + 1, depth - 1, alpha, beta, model,
+                                             parent.list, {move.x, move.y});
     lift({move.x, move.y}, parent.side);
     return v;
 }
 
 // The knower's own value where the opponent is to move, two or more plies above the leaves,
 // from the knower's side: the value of the predicted reply, so the window passes through
-// unchanged.
+// unchanged. above holds the candidates of the knower's node, and placed its move.
 template <Evaluation Own, Evaluation Model>
-Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& model) {
+Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& model,
+                           const CandidateList& above, Cell placed) {
     assert(depth >= 2);
     if (stopRequested()) return 0;
     ++nodes;
@@ -549,7 +554,7 @@ Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& 
         model = opponent * terminalValue(depth, Model(summary, step, depth));
         return -opponent * terminalValue(depth, eOwn);
     }
-    CandidateList list(pos_);
+    CandidateList list(above, pos_, placed);
     const Prediction reply = predictedReply<Own, Model>(step, depth, summary, list);
     if (stopped_) return 0;
     model = reply.model;

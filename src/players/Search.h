@@ -165,7 +165,8 @@ private:
     Score opponentChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
                         Bound beta, Score& model);
     template <Evaluation Own, Evaluation Model>
-    Score opponentNode(int step, int depth, Bound alpha, Bound beta, Score& model);
+    Score opponentNode(int step, int depth, Bound alpha, Bound beta, Score& model,
+                       const CandidateList& above, Cell placed);
     template <Evaluation Own, Evaluation Model>
     Prediction predictedReply(int step, int depth, const PatternSummary& summary,
                               CandidateList& list);
