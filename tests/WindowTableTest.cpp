@@ -114,6 +114,24 @@ TEST(WindowTable, SharedWindowsAreTheWindowsHoldingBothCells) {
                 }
 }
 
+// linePlace finds the cells that lie on one of a cell's lines, one to four steps away, and the
+// line and the step that lead there; no others.
+TEST(WindowTable, LinePlaceFindsTheCellsOnACellsLines) {
+    const Cell a{8, 8};
+    for (int bx = a.x - 8; bx <= a.x + 8; ++bx)
+        for (int by = a.y - 8; by <= a.y + 8; ++by) {
+            LinePlace expected;
+            for (int d = 0; d < 4; ++d)
+                for (int t = -4; t <= 4; ++t)
+                    if (t != 0 && a.x + t * lineDirections[d].x == bx &&
+                        a.y + t * lineDirections[d].y == by)
+                        expected = {d, t};
+            const LinePlace place = linePlace(a, {bx, by});
+            EXPECT_EQ(place.line, expected.line) << bx << "," << by;
+            EXPECT_EQ(place.distance, expected.distance) << bx << "," << by;
+        }
+}
+
 TEST(WindowTable, CountsPerCellAreSymmetric) {
     int full = 0, corners = 0;
     for (int x = 1; x <= 15; ++x) {

@@ -86,14 +86,37 @@ struct LinePlace {
     constexpr bool found() const { return line >= 0; }
 };
 
+namespace detail {
+
+// By the step (dx + 4, dy + 4) from one cell to the other.
+constexpr std::array<std::array<LinePlace, 9>, 9> buildLinePlaces() {
+    std::array<std::array<LinePlace, 9>, 9> places{};
+    for (int dx = -4; dx <= 4; ++dx)
+        for (int dy = -4; dy <= 4; ++dy) {
+            LinePlace& place = places[dx + 4][dy + 4];
+            place = {-1, 0};
+            if (dx == 0 && dy == 0) continue;
+            if (dy == 0)
+                place = {0, dx};
+            else if (dx == 0)
+                place = {1, dy};
+            else if (dx == dy)
+                place = {2, dx};
+            else if (dx == -dy)
+                place = {3, dy};
+        }
+    return places;
+}
+
+inline constexpr auto linePlaceTable = buildLinePlaces();
+
+}  // namespace detail
+
+// A table lookup: the search asks it for many leaves, where a chain of tests would branch.
 constexpr LinePlace linePlace(Cell a, Cell b) {
     const int dx = b.x - a.x, dy = b.y - a.y;
-    if (dx < -4 || dx > 4 || dy < -4 || dy > 4 || (dx == 0 && dy == 0)) return {};
-    if (dy == 0) return {0, dx};
-    if (dx == 0) return {1, dy};
-    if (dx == dy) return {2, dx};
-    if (dx == -dy) return {3, dy};
-    return {};
+    if (dx < -4 || dx > 4 || dy < -4 || dy > 4) return {};
+    return detail::linePlaceTable[dx + 4][dy + 4];
 }
 
 // Calls f(w) for every window w that holds both of two different cells: they lie on one line

@@ -28,9 +28,7 @@ int foursOf(const PatternSummary& summary, int side) {
 
 // Whether two cells lie in a common window: on one line, at most four cells apart.
 bool sharesWindow(Cell a, Cell b) {
-    const int dx = a.x - b.x, dy = a.y - b.y;
-    return dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4 &&
-           (dx == 0 || dy == 0 || dx == dy || dx == -dy);
+    return a == b || linePlace(a, b).found();
 }
 
 }  // namespace
