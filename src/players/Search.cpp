@@ -1,5 +1,6 @@
 #include "players/Search.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstdlib>
@@ -251,6 +252,11 @@ Score Search::threesLift(const LeafParent& parent) {
 // for nobody, reply or not. So no leaf scores above the base sum that the knower makes with
 // two stones in a row, and a knower's node can skip the prediction of a move that cannot beat
 // its window.
+// Where neither side has a four once the move stands and a reply leaves the opponent a four at
+// every leaf, that reply reaches the opponent's threshold by the model, so the predicted reply
+// does too (the first in scan order to reach it), and each leaf below it scores as the
+// opponent's win to come: its base sum, which the fours that the reply makes of the
+// opponent's threes raise by lift at most, less winScore and the bonus of one four at least.
 template <Evaluation Own>
 std::optional<Score> Search::ownBoundTwoBelow(const LeafParent& parent, Cell moved,
                                               OwnLeaves& leaves, Bound alpha) {
@@ -260,6 +266,12 @@ std::optional<Score> Search::ownBoundTwoBelow(const LeafParent& parent, Cell mov
     if (after.fives != 0) return {};
     rankOwnLeaves<Own>(parent, leaves);
     if (leaves.fiveMaker) return {};
+    Score drop = 0;
+    if (after.fours == 0 && opponentWinsBelow(parent, moved, leaves)) {
+        if (!leaves.lift) leaves.lift = threesLift<Own>(parent);
+        drop = winScore + 5000 + 3125 - *leaves.lift;
+    }
+    alpha += drop;
     // The knower's second stone may stand on any empty cell within two steps of a stone, the
     // moved one too. Off the moved stone's lines it adds its key; on them, what it adds once
     // the moved stone stands. Asked first are the cells that need no more than their key.
@@ -291,7 +303,55 @@ std::optional<Score> Search::ownBoundTwoBelow(const LeafParent& parent, Cell mov
             if (change.fives != 0 || exceeds(change)) return {};
         }
     }
-    return best;
+    return static_cast<Score>(std::max<Bound>(Bound{best} - drop, -scoreLimit));
+}
+
+// Whether a reply of the opponent to the knower's move `moved` makes fours of it with two
+// different empty cells, so that no stone of the knower blocks them all.
+bool Search::opponentWinsBelow(const LeafParent& parent, Cell moved, OwnLeaves& leaves) {
+    listThreats(parent, leaves);
+    for (int i = 0; i < leaves.threatCount; ++i) {
+        const OwnLeaves::Threat& threat = leaves.threats[i];
+        if (threat.reply == moved) continue;
+        Cell open{};
+        for (int k = 0; k < threat.count; ++k) {
+            const OwnLeaves::Four& four = threat.fours[k];
+            const auto& cells = windowCells(four.window);
+            if (std::find(cells.begin(), cells.end(), moved) != cells.end()) continue;
+            if (open.x == 0)
+                open = four.open;
+            else if (four.open != open)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Lists for opponentWinsBelow the parent's candidates where a stone of the opponent turns two
+// or more of its threes into fours, with the four's window and empty cell.
+void Search::listThreats(const LeafParent& parent, OwnLeaves& leaves) {
+    if (leaves.threatsListed) return;
+    leaves.threatsListed = true;
+    const int opponent = -parent.side;
+    const int threeCode = 3 * Position::codeStep(opponent);
+    for (int i = 0; i < parent.list.size(); ++i) {
+        const Candidate& c = parent.list.inScanOrder(i);
+        const Cell reply{c.x, c.y};
+        if (foursOf(replies_.change(opponent, reply), opponent) < 2) continue;
+        if (leaves.threatCount == static_cast<int>(leaves.threats.size())) return;
+        OwnLeaves::Threat& threat = leaves.threats[leaves.threatCount++];
+        threat.reply = reply;
+        threat.count = 0;
+        const auto& through = pos_.windows()[reply.x][reply.y];
+        for (int k = 1; k <= through[0] && threat.count < static_cast<int>(threat.fours.size());
+             ++k) {
+            const int w = through[k];
+            if (pos_.windowCode(w) != threeCode) continue;
+            for (const Cell cell : windowCells(w))
+                if (cell != reply && pos_.stone(cell.x, cell.y) == 0)
+                    threat.fours[threat.count++] = {w, cell};
+        }
+    }
 }
 
 // Keys the cells within two steps of a stone for ownBoundTwoBelow: the candidates and their

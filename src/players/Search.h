@@ -104,6 +104,21 @@ private:
         std::array<bool, (boardSize + 2) * (boardSize + 2)> within{};  // by x * 17 + y
         int count = 0;
         std::array<RankedReply, 8> top;  // the best first
+        // The opponent's replies that make fours of it in two or more windows, with each four's
+        // window and empty cell, a few of them at most; listed when first needed.
+        struct Four {
+            int window;
+            Cell open;
+        };
+        struct Threat {
+            Cell reply;
+            int count;
+            std::array<Four, 8> fours;
+        };
+        bool threatsListed = false;
+        int threatCount = 0;
+        std::array<Threat, 8> threats;
+        std::optional<Score> lift;  // threesLift's, when first needed
     };
     // A node whose children are scored or searched. Two plies above the leaves, its children's
     // leaves are scored without placing the children's stones, and its replies (the leaves'
@@ -148,6 +163,8 @@ private:
                                           Bound alpha);
     template <Evaluation Own>
     void rankOwnLeaves(const LeafParent& parent, OwnLeaves& leaves);
+    bool opponentWinsBelow(const LeafParent& parent, Cell moved, OwnLeaves& leaves);
+    void listThreats(const LeafParent& parent, OwnLeaves& leaves);
     template <Evaluation Value, Evaluation Partner>
     std::optional<Score> terminalChild(const LeafParent& parent, const Candidate& move, int depth);
     template <Evaluation Value, Evaluation Partner>
