@@ -266,16 +266,18 @@ std::optional<Score> Search::ownBoundTwoBelow(const LeafParent& parent, Cell mov
     if (after.fives != 0) return {};
     rankOwnLeaves<Own>(parent, leaves);
     if (leaves.fiveMaker) return {};
+    const Score base = knower * Own(after, parent.step + 3, 1);
     Score drop = 0;
     if (after.fours == 0 && opponentWinsBelow(parent, moved, leaves)) {
         if (!leaves.lift) leaves.lift = threesLift<Own>(parent);
         drop = winScore + 5000 + 3125 - *leaves.lift;
+        // Mostly the most that any second stone adds already settles it.
+        if (const Score most = base + mostAddedByStone<Own>() - drop; most <= alpha) return most;
     }
     alpha += drop;
     // The knower's second stone may stand on any empty cell within two steps of a stone, the
     // moved one too. Off the moved stone's lines it adds its key; on them, what it adds once
     // the moved stone stands. Asked first are the cells that need no more than their key.
-    const Score base = knower * Own(after, parent.step + 3, 1);
     Score best = -scoreLimit;
     const auto exceeds = [&](const PatternSummary& change) {
         best = std::max(best, base + knower * Own(change, parent.step, 1));
@@ -304,6 +306,18 @@ std::optional<Score> Search::ownBoundTwoBelow(const LeafParent& parent, Cell mov
         }
     }
     return static_cast<Score>(std::max<Bound>(Bound{best} - drop, -scoreLimit));
+}
+
+// The most that a stone adds to its side's base sum by Own while that side has no four: in
+// each of its windows at most the step to the next count of its own stones, or the weight of
+// the other side's stones that it blocks.
+template <Evaluation Own>
+constexpr Score Search::mostAddedByStone() {
+    const auto& weight =
+        Own == static_cast<Evaluation>(evaluateA) ? detail::weightA : detail::weightB;
+    Score most = 0;
+    for (int n = 0; n <= 3; ++n) most = std::max({most, weight[n + 1] - weight[n], weight[n]});
+    return 20 * most;  // a cell lies in at most 20 windows
 }
 
 // Whether a reply of the opponent to the knower's move `moved` makes fours of it with two

@@ -163,6 +163,8 @@ private:
                                           Bound alpha);
     template <Evaluation Own>
     void rankOwnLeaves(const LeafParent& parent, OwnLeaves& leaves);
+    template <Evaluation Own>
+    static constexpr Score mostAddedByStone();
     bool opponentWinsBelow(const LeafParent& parent, Cell moved, OwnLeaves& leaves);
     void listThreats(const LeafParent& parent, OwnLeaves& leaves);
     template <Evaluation Value, Evaluation Partner>
