@@ -101,16 +101,23 @@ MoveChoice Search::knowingRoot(int step, int depth) {
     if (list.empty()) return {0, 0, knower * -scoreLimit, knower * -scoreLimit};
     if (depth > 1) orderByLeafValue<Own>(list, summary, knower, step);
     const LeafParent parent{step, knower, summary, list};
-    // The children's model values, from the opponent's side, as their own values are searched.
+    // The children's model values, from the opponent's side, as their own values are searched;
+    // or a lower bound of them.
     std::array<Score, maxStones> models;
-    std::array<bool, maxStones> modelKnown{};
+    std::array<ModelKnown, maxStones> modelKnown{};
     OwnLeaves ownLeaves;
+    std::optional<KnowerGap> gap;
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         if (depth == 3)
             if (const auto bound = ownBoundTwoBelow<Own>(parent, {c.x, c.y}, ownLeaves, alpha))
                 return *bound;
-        modelKnown[c.scan] = true;
         Score& model = models[c.scan];
+        if (depth == 4 || depth == 5)
+            if (const auto bound = boundByModel<Own, Model>(parent, c, depth, alpha, gap, model)) {
+                modelKnown[c.scan] = ModelKnown::atLeast;
+                return *bound;
+            }
+        modelKnown[c.scan] = ModelKnown::exactly;
         if (depth == 1) {
             const PatternSummary leaf = summary + replies_.change(knower, {c.x, c.y});
             model = -knower * Model(leaf, step + 1, 0);
@@ -126,28 +133,107 @@ MoveChoice Search::knowingRoot(int step, int depth) {
             knower * rootModel<Own, Model>(parent, depth, models, modelKnown)};
 }
 
+// The knower's child `move` of the root, four or five plies above the leaves, from the knower's
+// side, where its model value alone shows that its own value is at most alpha. Below a knower's
+// move whose model value stays under winScore, the own value is never above the model value by
+// more than the gap's bound: at the opponent's nodes both come from the predicted reply, and at
+// the knower's nodes the model value, reaching no threshold, is the best of the children's,
+// while the own value is at most the best of theirs. So a model value at most alpha - gap
+// settles the move without its predictions. Sets model to the lower bound of the model value,
+// from the opponent's side, that the replies tried found.
+template <Evaluation Own, Evaluation Model>
+std::optional<Score> Search::boundByModel(const LeafParent& parent, const Candidate& move,
+                                          int depth, Bound alpha, std::optional<KnowerGap>& gap,
+                                          Score& model) {
+    if (alpha <= -unbounded || parent.step + depth > maxStones) return {};
+    const int knower = parent.side;
+    const Cell moved{move.x, move.y};
+    const PatternSummary after = parent.summary + replies_.change(knower, moved);
+    if (!gap) gap.emplace(pos_, knower, Own == static_cast<Evaluation>(evaluateA), depth);
+    const std::optional<Score> most = gap->below(after, moved);
+    if (!most) return {};
+    // What the opponent's model value must reach: no four stands after the move, so its
+    // threshold is winScore.
+    const Bound needed = *most - alpha;
+    if (needed > winScore || needed <= -winScore) return {};
+    const Score found = modelRefutation<Own, Model>(parent, moved, after, depth, needed);
+    if (stopped_) return 0;
+    if (found < needed) return {};
+    // A reply that reaches the threshold gives way to the first one in scan order that does.
+    model = std::min(found, winScore);
+    return -model + *most;
+}
+
+// The best model value, from the opponent's side, of the few replies to the root's move `moved`
+// most likely to reach needed, searched with a null window there: the reply the model predicted
+// last at that step, the model's killer there, the reply that scores best at once. After is the
+// root's summary with the move. Tried alone, they cost little more than the search that shows
+// the opponent's model value to reach needed, where it does; a full search to show that it does
+// not would cost more than it saves.
+template <Evaluation Own, Evaluation Model>
+Score Search::modelRefutation(const LeafParent& parent, Cell moved, const PatternSummary& after,
+                              int depth, Bound needed) {
+    const int knower = parent.side;
+    const int step = parent.step + 1;
+    place(moved, knower);
+    ++nodes;
+    CandidateList list(parent.list, pos_, moved);
+    const LeafParent node{step, -knower, after, list};
+    constexpr int most = 2;
+    std::array<int, most> chosen{};
+    int count = 0;
+    const auto choose = [&](int scan) {
+        if (scan < 0 || count == most ||
+            std::find(chosen.begin(), chosen.begin() + count, scan) != chosen.begin() + count)
+            return;
+        chosen[count++] = scan;
+    };
+    choose(list.scanIndexOf(predictedFor<Model>(step)));
+    choose(list.scanIndexOf(killerFor<Model>(step)));
+    if (count < most) {
+        bestLeafFirst<Model>(list, after, -knower, step);
+        choose(list.tried(0).scan);
+    }
+    Score found = -scoreLimit;
+    for (int i = 0; i < count && found < needed && !stopped_; ++i)
+        found = std::max(found, searchChild<Model, Own>(node, list.inScanOrder(chosen[i]),
+                                                        depth - 1, needed - 1, needed));
+    lift(moved, knower);
+    return found;
+}
+
 // The model value of the knower's root, from the knower's side: the first child in scan order
 // that reaches the threshold, else the best, from the children's model values that the search
 // of the own values met, and searches of the others where they may count. Below the
 // threshold, a child searched needs only to beat the best of the known values, wherever in
-// scan order that stands.
+// scan order that stands. A child whose model value is only bounded from above, below
+// winScore, reaches no threshold: it counts only where the bound is above the best of the
+// others.
 template <Evaluation Own, Evaluation Model>
 Score Search::rootModel(const LeafParent& parent, int depth,
                         const std::array<Score, maxStones>& models,
-                        const std::array<bool, maxStones>& known) {
+                        const std::array<ModelKnown, maxStones>& known) {
     const Score threshold = thresholdFor(parent.side);
     Score bestKnown = -scoreLimit;
     for (int i = 0; i < parent.list.size(); ++i)
-        if (known[i]) bestKnown = std::max(bestKnown, -models[i]);
+        if (known[i] == ModelKnown::exactly) bestKnown = std::max(bestKnown, -models[i]);
     Score best = -scoreLimit;
+    const auto search = [&](int i, Bound lower) {
+        return searchChild<Model, Own>(parent, parent.list.inScanOrder(i), depth, lower, unbounded);
+    };
     for (int i = 0; i < parent.list.size(); ++i) {
-        const Bound lower = std::min(std::max(best, bestKnown), threshold - 1);
-        const Score v = known[i] ? -models[i]
-                                 : searchChild<Model, Own>(parent, parent.list.inScanOrder(i),
-                                                           depth, lower, unbounded);
+        if (known[i] == ModelKnown::atLeast) continue;
+        const Score v = known[i] == ModelKnown::exactly
+                            ? -models[i]
+                            : search(i, std::min(std::max(best, bestKnown), threshold - 1));
         if (stopped_) return 0;
         if (v >= threshold) return v;
         best = std::max(best, v);
+    }
+    for (int i = 0; i < parent.list.size(); ++i) {
+        if (known[i] != ModelKnown::atLeast || -models[i] <= best) continue;
+        best = std::max(best, search(i, best));
+        if (stopped_) return 0;
     }
     return best;
 }

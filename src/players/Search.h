@@ -10,6 +10,7 @@
 #include "board/Position.h"
 #include "players/CandidateList.h"
 #include "players/Evaluation.h"
+#include "players/KnowerGap.h"
 #include "players/KnowerSides.h"
 #include "players/LineMasks.h"
 #include "players/MoveChoice.h"
@@ -189,9 +190,17 @@ private:
     template <Evaluation Own, Evaluation Model>
     Prediction predictedReply(int step, int depth, const PatternSummary& summary,
                               CandidateList& list);
+    // How much a root knows of a child's model value.
+    enum class ModelKnown : std::uint8_t { no, exactly, atLeast };
+    template <Evaluation Own, Evaluation Model>
+    std::optional<Score> boundByModel(const LeafParent& parent, const Candidate& move, int depth,
+                                      Bound alpha, std::optional<KnowerGap>& gap, Score& model);
+    template <Evaluation Own, Evaluation Model>
+    Score modelRefutation(const LeafParent& parent, Cell moved, const PatternSummary& after,
+                          int depth, Bound needed);
     template <Evaluation Own, Evaluation Model>
     Score rootModel(const LeafParent& parent, int depth, const std::array<Score, maxStones>& models,
-                    const std::array<bool, maxStones>& known);
+                    const std::array<ModelKnown, maxStones>& known);
 
     template <typename OrderChildren, typename ChildValue>
     Score thresholdValue(CandidateList& list, Cell& killer, Score threshold, Bound alpha,
