@@ -221,11 +221,19 @@ Score Search::rootModel(const LeafParent& parent, int depth,
     const auto search = [&](int i, Bound lower) {
         return searchChild<Model, Own>(parent, parent.list.inScanOrder(i), depth, lower, unbounded);
     };
+    // Three plies above the leaves, the bound of the knower's best two stones in a row holds
+    // for every leaf below a child, by the model's evaluation as well as by its own.
+    OwnLeaves modelLeaves;
+    const auto boundedBelow = [&](int i, Bound lower) {
+        const Candidate& c = parent.list.inScanOrder(i);
+        return depth == 3 && lower > -scoreLimit &&
+               ownBoundTwoBelow<Model>(parent, {c.x, c.y}, modelLeaves, lower).has_value();
+    };
     for (int i = 0; i < parent.list.size(); ++i) {
         if (known[i] == ModelKnown::atLeast) continue;
-        const Score v = known[i] == ModelKnown::exactly
-                            ? -models[i]
-                            : search(i, std::min(std::max(best, bestKnown), threshold - 1));
+        const Bound lower = std::min(std::max(best, bestKnown), threshold - 1);
+        if (known[i] != ModelKnown::exactly && boundedBelow(i, lower)) continue;
+        const Score v = known[i] == ModelKnown::exactly ? -models[i] : search(i, lower);
         if (stopped_) return 0;
         if (v >= threshold) return v;
         best = std::max(best, v);
