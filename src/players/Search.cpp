@@ -597,11 +597,7 @@ std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Can
     // The blocking cells that share no window with the move: those that do are scored below.
     if (killerFour) {
         std::array<Cell, 8> fresh;
-        int freshCount = 0;
-        for (int x = moved.x - 1; x <= moved.x + 1; ++x)
-            for (int y = moved.y - 1; y <= moved.y + 1; ++y)
-                if (onBoard(x, y) && pos_.stone(x, y) == 0 && pos_.neighbours(x, y) == 0)
-                    fresh[freshCount++] = {x, y};
+        const int freshCount = freshNeighbours(moved, fresh);
         const auto bits = leafBits(killer, moved, fresh.data(), freshCount);
         for (int d = 0; d < 4; ++d)
             for (std::uint32_t cells = bits[d]; cells != 0; cells &= cells - 1) {
@@ -676,13 +672,8 @@ const Search::KillerLeaves& Search::rankKillerLeaves(const LeafParent& parent, C
         const Candidate& c = parent.list.inScanOrder(i);
         if (Cell{c.x, c.y} != killer) rank({c.x, c.y});
     }
-    // The killer's stone makes candidates of its empty neighbours that had no stone beside them.
-    for (int x = killer.x - 1; x <= killer.x + 1; ++x)
-        for (int y = killer.y - 1; y <= killer.y + 1; ++y)
-            if (onBoard(x, y) && pos_.stone(x, y) == 0 && pos_.neighbours(x, y) == 0) {
-                leaves.fresh[leaves.freshCount++] = {x, y};
-                rank({x, y});
-            }
+    leaves.freshCount = freshNeighbours(killer, leaves.fresh);
+    for (int i = 0; i < leaves.freshCount; ++i) rank(leaves.fresh[i]);
     return leaves;
 }
 
@@ -1206,13 +1197,8 @@ void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const Patter
         const LinePlace place = linePlace(moved, cell);
         return visit(cell, place.found() ? leaf + near.line(place.line).at(place.distance) : leaf);
     };
-    // The child's stone makes candidates of its empty neighbours that had no stone beside them.
     std::array<Cell, 8> fresh;
-    int freshCount = 0;
-    for (int x = moved.x - 1; x <= moved.x + 1; ++x)
-        for (int y = moved.y - 1; y <= moved.y + 1; ++y)
-            if (onBoard(x, y) && pos_.stone(x, y) == 0 && pos_.neighbours(x, y) == 0)
-                fresh[freshCount++] = {x, y};
+    const int freshCount = freshNeighbours(moved, fresh);
     int f = 0;
     for (int i = 0; i < parent.list.size(); ++i) {
         const Candidate& c = parent.list.inScanOrder(i);
@@ -1223,6 +1209,17 @@ void Search::forEachLeafBelow(const LeafParent& parent, Cell moved, const Patter
     }
     for (; f < freshCount; ++f)
         if (!visitLeaf(fresh[f])) return;
+}
+
+// The empty neighbours of the empty cell `stone` that no stone is beside, in scan order: a
+// stone there makes candidates of them. Returns how many there are.
+int Search::freshNeighbours(Cell stone, std::array<Cell, 8>& fresh) const {
+    int count = 0;
+    for (int x = stone.x - 1; x <= stone.x + 1; ++x)
+        for (int y = stone.y - 1; y <= stone.y + 1; ++y)
+            if (onBoard(x, y) && pos_.stone(x, y) == 0 && pos_.neighbours(x, y) == 0)
+                fresh[count++] = {x, y};
+    return count;
 }
 
 void Search::place(Cell cell, int c) {

@@ -264,6 +264,7 @@ private:
     template <typename Visit>
     void forEachLeafBelow(const LeafParent& parent, Cell moved, const PatternSummary& after,
                           NearShifts& near, Visit&& visit);
+    int freshNeighbours(Cell stone, std::array<Cell, 8>& fresh) const;
     void place(Cell cell, int c);
     void lift(Cell cell, int c);
     // Whether cell is a candidate once the stone `moved` is placed; called for every leaf.
