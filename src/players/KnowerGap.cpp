@@ -4,6 +4,8 @@
 #include <cassert>
 #include <limits>
 
+#include "players/KeepBest.h"
+
 namespace tarnwick {
 
 namespace {
@@ -105,11 +107,8 @@ void KnowerGap::rank(Following& stone) const {
             Score gain = 0;
             for (int k = 1; k <= through[0]; ++k) gain += stone.byCode[pos_.windowCode(through[k])];
             stone.byCell[x][y] = gain;
-            if (stone.count == topSize && stone.top[topSize - 1].gain >= gain) continue;
-            int at = std::min(stone.count, topSize - 1);
-            for (; at > 0 && stone.top[at - 1].gain < gain; --at) stone.top[at] = stone.top[at - 1];
-            stone.top[at] = {{x, y}, gain};
-            stone.count = std::min(stone.count + 1, topSize);
+            keepBest(stone.top, stone.count, {{x, y}, gain},
+                     [](const Ranked& r) { return r.gain; });
         }
 }
 

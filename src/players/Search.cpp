@@ -469,19 +469,13 @@ void Search::rankOwnLeaves(const LeafParent& parent, OwnLeaves& leaves) {
     if (leaves.ranked) return;
     leaves.ranked = true;
     const int knower = parent.side;
-    const int size = static_cast<int>(leaves.top.size());
     const auto rank = [&](Cell cell) {
         bool& within = leaves.within[cell.x * (boardSize + 2) + cell.y];
         if (within) return;
         within = true;
         const PatternSummary& change = replies_.change(knower, cell);
         if (change.fives != 0) leaves.fiveMaker = true;
-        const std::int32_t key = knower * Own(change, parent.step, 1);
-        if (leaves.count == size && leaves.top[size - 1].key >= key) return;
-        int at = std::min(leaves.count, size - 1);
-        for (; at > 0 && leaves.top[at - 1].key < key; --at) leaves.top[at] = leaves.top[at - 1];
-        leaves.top[at] = {cell, key};
-        leaves.count = std::min(leaves.count + 1, size);
+        keepBest(leaves.top, leaves.count, {cell, knower * Own(change, parent.step, 1)});
     };
     for (int i = 0; i < parent.list.size(); ++i) {
         const Candidate& c = parent.list.inScanOrder(i);
@@ -653,20 +647,13 @@ const Search::KillerLeaves& Search::rankKillerLeaves(const LeafParent& parent, C
     leaves.killer = killer;
     leaves.usable = true;
     leaves.count = 0;
-    leaves.freshCount = 0;
     leaves.shifts = ReplyTable::shiftsAround(pos_, killer, -side, side);
-    const int size = static_cast<int>(leaves.top.size());
     const auto rank = [&](Cell cell) {
         PatternSummary change = replies_.change(side, cell);
         if (const LinePlace place = linePlace(killer, cell); place.found())
             change += leaves.shifts[place.line].at(place.distance);
         if (change.fives != 0) leaves.usable = false;
-        const std::int32_t key = side * Value(change, parent.step, 1);
-        if (leaves.count == size && leaves.top[size - 1].key >= key) return;
-        int at = std::min(leaves.count, size - 1);
-        for (; at > 0 && leaves.top[at - 1].key < key; --at) leaves.top[at] = leaves.top[at - 1];
-        leaves.top[at] = {cell, key, change};
-        leaves.count = std::min(leaves.count + 1, size);
+        keepBest(leaves.top, leaves.count, {cell, side * Value(change, parent.step, 1), change});
     };
     for (int i = 0; i < parent.list.size(); ++i) {
         const Candidate& c = parent.list.inScanOrder(i);
@@ -1147,15 +1134,10 @@ Search::RankedReply Search::bestFarKeyed(const LeafParent& parent, Cell moved) c
 void Search::rankKeys(const LeafParent& parent) const {
     if (parent.topCount >= 0) return;
     parent.topCount = 0;
-    const int size = static_cast<int>(parent.top.size());
     for (int i = 0; i < parent.list.size(); ++i) {
-        const std::int32_t key = parent.keys[i];
-        if (key == noKey || (parent.topCount == size && parent.top[size - 1].key >= key)) continue;
-        int at = std::min(parent.topCount, size - 1);
-        for (; at > 0 && parent.top[at - 1].key < key; --at) parent.top[at] = parent.top[at - 1];
+        if (parent.keys[i] == noKey) continue;
         const Candidate& c = parent.list.inScanOrder(i);
-        parent.top[at] = {{c.x, c.y}, key};
-        parent.topCount = std::min(parent.topCount + 1, size);
+        keepBest(parent.top, parent.topCount, {{c.x, c.y}, parent.keys[i]});
     }
 }
 

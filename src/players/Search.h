@@ -10,6 +10,7 @@
 #include "board/Position.h"
 #include "players/CandidateList.h"
 #include "players/Evaluation.h"
+#include "players/KeepBest.h"
 #include "players/KnowerGap.h"
 #include "players/KnowerSides.h"
 #include "players/LineMasks.h"
