@@ -4,11 +4,22 @@
 
 namespace tarnwick {
 
+// Most cells are empty and no candidates: only the stones and the candidates need a bit set.
 void LineMasks::reset(const Position& pos) {
+    static constexpr Masks emptyBoard = [] {
+        Masks masks{};
+        for (int x = 1; x <= boardSize; ++x)
+            for (int y = 1; y <= boardSize; ++y) set(masks, {x, y}, true);
+        return masks;
+    }();
+    empty_ = emptyBoard;
     candidates_ = {};
-    empty_ = {};
     for (int x = 1; x <= boardSize; ++x)
-        for (int y = 1; y <= boardSize; ++y) recount(pos, {x, y});
+        for (int y = 1; y <= boardSize; ++y)
+            if (pos.stone(x, y) != 0)
+                set(empty_, {x, y}, false);
+            else if (pos.isCandidate(x, y))
+                set(candidates_, {x, y}, true);
 }
 
 // A stone leaves its cell's bits and makes candidates of its empty neighbours.
@@ -28,14 +39,6 @@ void LineMasks::lifted(const Position& pos, Cell cell) {
         for (int y = cell.y - 1; y <= cell.y + 1; ++y)
             if (onBoard(x, y)) recount(pos, {x, y});
     assert(matches(pos, cell));
-}
-
-void LineMasks::set(Masks& masks, Cell cell, bool on) {
-    for (int d = 0; d < 4; ++d) {
-        const std::uint32_t bit = 1u << (placeOf(cell, d) + 4);
-        std::uint32_t& line = masks[d][lineOf(cell, d)];
-        line = on ? line | bit : line & ~bit;
-    }
 }
 
 void LineMasks::recount(const Position& pos, Cell cell) {

@@ -31,7 +31,7 @@ private:
     // four clear bits below the first cell, so that a cell's nine bits start at its place.
     using Masks = std::array<std::array<std::uint32_t, 2 * boardSize + 2>, 4>;
 
-    static int lineOf(Cell cell, int d) {
+    static constexpr int lineOf(Cell cell, int d) {
         switch (d) {
             case 0:
                 return cell.y;
@@ -43,11 +43,17 @@ private:
                 return cell.x + cell.y;
         }
     }
-    static int placeOf(Cell cell, int d) { return d == 0 || d == 2 ? cell.x : cell.y; }
+    static constexpr int placeOf(Cell cell, int d) { return d == 0 || d == 2 ? cell.x : cell.y; }
     static std::uint32_t around(const Masks& masks, Cell cell, int d) {
         return (masks[d][lineOf(cell, d)] >> placeOf(cell, d)) & 0x1FFu;
     }
-    static void set(Masks& masks, Cell cell, bool on);
+    static constexpr void set(Masks& masks, Cell cell, bool on) {
+        for (int d = 0; d < 4; ++d) {
+            const std::uint32_t bit = 1u << (placeOf(cell, d) + 4);
+            std::uint32_t& line = masks[d][lineOf(cell, d)];
+            line = on ? line | bit : line & ~bit;
+        }
+    }
     void recount(const Position& pos, Cell cell);
     bool matches(const Position& pos, Cell cell) const;
 

@@ -896,7 +896,8 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
         if (v >= threshold && highest <= threshold) return -threshold;
     }
     NearShifts near(pos_, moved, side, reply);
-    if (const auto v = leavesFromRanking<Value>(parent, moved, after, near, threshold, highest))
+    if (const auto v =
+            leavesFromRanking<Value>(parent, moved, after, near, threshold, highest, killer))
         return -*v;
     Score best = -scoreLimit;
     forEachLeafBelow(parent, moved, after, near, [&](Cell cell, const PatternSummary& leaf) {
@@ -922,11 +923,12 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
 // already on the board could be blocked from far away, and the ranking cannot tell. The leaves
 // near the stone and the five-makers are scored one by one; of those that reach the threshold
 // the first in scan order gives the value. As soon as one leaf reaches highest, the value is
-// only bounded from below.
+// only bounded from below, and that leaf becomes the killer, to be tried first on the next
+// child.
 template <Evaluation Value>
 std::optional<Score> Search::leavesFromRanking(const LeafParent& parent, Cell moved,
                                                const PatternSummary& after, NearShifts& near,
-                                               Score threshold, Bound highest) {
+                                               Score threshold, Bound highest, Cell& killer) {
     if (after.fives != 0 || foursOf(parent.summary, parent.side) != 0) return {};
     keyReplies<Value>(parent);
     const std::optional<RankedReply> far = farthestReply(parent, moved);
@@ -936,7 +938,10 @@ std::optional<Score> Search::leavesFromRanking(const LeafParent& parent, Cell mo
     if (far->key > -unbounded) {
         ++nodes;
         best = reply * Value(after + replies_.change(reply, far->cell), parent.step + 2, 0);
-        if (best >= highest) return best;
+        if (best >= highest) {
+            killer = far->cell;
+            return best;
+        }
     }
     int firstReaching = ReplyTable::index({16, 16});
     Score reached = 0;
@@ -954,6 +959,7 @@ std::optional<Score> Search::leavesFromRanking(const LeafParent& parent, Cell mo
             firstReaching = ReplyTable::index(cell);
             reached = v;
         }
+        if (cut) killer = cell;
         return !cut;
     });
     if (cut) return best;

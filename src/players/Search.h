@@ -245,7 +245,7 @@ private:
     template <Evaluation Value>
     std::optional<Score> leavesFromRanking(const LeafParent& parent, Cell moved,
                                            const PatternSummary& after, NearShifts& near,
-                                           Score threshold, Bound highest);
+                                           Score threshold, Bound highest, Cell& killer);
     template <Evaluation Model>
     bool predictFromRanking(const LeafParent& parent, Cell moved, const PatternSummary& after,
                             NearShifts& near, Score threshold, Score& bestModel,
