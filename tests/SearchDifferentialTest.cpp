@@ -152,6 +152,13 @@ INSTANTIATE_TEST_SUITE_P(Differential, HandmadeFastSearch, ::testing::ValuesIn(h
                              return name;
                          });
 
+// The benchmark's positions, one of them with its stones far apart: a knower predicts many of
+// its moves there, and bounds them by the gap between its evaluations.
+TEST(BenchFastSearch, GivesTheFullWidthAnswersOnTheBenchPositions) {
+    for (PlayerKind kind : computerKinds)
+        for (int depth : {2, 3}) expectSameAnswers(stonesOf(benchPositions()), kind, depth);
+}
+
 // A knower facing its own kind, which a game set up by hand can ask for.
 TEST(FastSearchOwnKind, KnowerOfItsOwnKindGivesTheFullWidthAnswers) {
     for (PlayerKind kind : {PlayerKind::aKnowsB, PlayerKind::bKnowsA})

@@ -20,33 +20,80 @@ int codeOf(int b, int w) {
 
 KnowerGap::KnowerGap(const Position& pos, int knower, bool ownIsA, int depth)
     : pos_(pos), knower_(knower), ownIsA_(ownIsA), following_(depth - 1) {
-    assert(depth == 4 || depth == 5);
-    // The stones that follow the move alternate, the opponent's first.
-    for (int code = 0; code < 36; ++code) share(code);
-    for (int s = 0; s < following_; ++s) rank(stones_[s]);
+    assert(depth >= 3 && depth <= 5);
+    measureReach();
+    const Shares& shares = sharesFor({knower, ownIsA, following_});
+    for (int s = 0; s < following_; ++s) {
+        stones_[s].reach = s + 2;
+        stones_[s].byCode = &shares[s];
+        rank(stones_[s]);
+    }
+}
+
+// A candidate is a neighbour of a stone: the move stands a step from a stone of the root, and
+// each stone that follows a step from one before it.
+void KnowerGap::measureReach() {
+    constexpr std::uint32_t boardBits = ((1u << boardSize) - 1) << 1;
+    std::array<std::uint32_t, boardSize + 2>& stones = within_[0];
+    stones.fill(0);
+    for (int x = 1; x <= boardSize; ++x)
+        for (int y = 1; y <= boardSize; ++y)
+            if (pos_.stone(x, y) != 0) stones[y] |= 1u << x;
+    for (int k = 1; k <= following_ + 1; ++k) {
+        const auto& inner = within_[k - 1];
+        auto& outer = within_[k];
+        outer.front() = outer.back() = 0;
+        for (int y = 1; y <= boardSize; ++y) {
+            const std::uint32_t rows = inner[y - 1] | inner[y] | inner[y + 1];
+            outer[y] = (rows | rows << 1 | rows >> 1) & boardBits;
+        }
+    }
+}
+
+constexpr Score KnowerGap::windowGap(Kind kind, int b, int w) {
+    const PatternSummary share = detail::windowShare(b, w);
+    return kind.knower * (kind.ownIsA ? share.baseA - share.baseB : share.baseB - share.baseA);
+}
+
+constexpr Score KnowerGap::mostAdded(Kind kind, int code, int c, int knowers, int opponents) {
+    const int b = code / 6, w = code % 6;
+    Score most = 0;  // a window that cannot take the stone adds nothing
+    bool first = true;
+    for (int k = 0; k <= knowers; ++k)
+        for (int o = 0; o <= opponents; ++o) {
+            const int blacks = b + (kind.knower == black ? k : o);
+            const int whites = w + (kind.knower == black ? o : k);
+            if (blacks + whites > 4) continue;  // the stone's own cell is empty
+            const Score added = windowGap(kind, blacks + (c == black), whites + (c == white)) -
+                                windowGap(kind, blacks, whites);
+            most = first ? added : std::max(most, added);
+            first = false;
+        }
+    return most;
 }
 
 // Two ways to share a window's change among the stones that may land in it, each sound: by
 // the order of play, each stone taking the most it adds after any of the earlier ones; or
 // evenly, each stone taking the most that any group of stones holding it adds, per stone, and
 // nothing less. The one that gives the stones less in all serves.
-void KnowerGap::share(int code) {
+constexpr void KnowerGap::share(Kind kind, int code, Shares& shares) {
     const int b = code / 6, w = code % 6;
     const int empty = 5 - b - w;
-    const int knowers = following_ / 2, opponents = (following_ + 1) / 2;
+    const int knowers = kind.following / 2, opponents = (kind.following + 1) / 2;
     const auto change = [&](int k, int o) {  // k knower's and o opponent's stones added
-        const int blacks = b + (knower_ == black ? k : o), whites = w + (knower_ == black ? o : k);
-        return windowGap(blacks, whites) - windowGap(b, w);
+        const int blacks = b + (kind.knower == black ? k : o);
+        const int whites = w + (kind.knower == black ? o : k);
+        return windowGap(kind, blacks, whites) - windowGap(kind, b, w);
     };
     std::array<Score, maxFollowing> inOrder{}, evenly{};
     Score orderSum = 0, evenSum = 0;
-    for (int s = 0; s < following_; ++s) {
-        const int c = s % 2 == 0 ? -knower_ : knower_;
-        inOrder[s] = mostAdded(code, c, s / 2, (s + 1) / 2);
+    for (int s = 0; s < kind.following; ++s) {
+        const int c = s % 2 == 0 ? -kind.knower : kind.knower;
+        inOrder[s] = mostAdded(kind, code, c, s / 2, (s + 1) / 2);
         Score most = 0;
         for (int k = 0; k <= knowers; ++k)
             for (int o = 0; o <= opponents; ++o) {
-                const bool holds = c == knower_ ? k > 0 : o > 0;
+                const bool holds = c == kind.knower ? k > 0 : o > 0;
                 if (!holds || k + o > empty) continue;
                 const Score v = change(k, o);
                 if (v > 0) most = std::max(most, (v + k + o - 1) / (k + o));
@@ -56,7 +103,26 @@ void KnowerGap::share(int code) {
         evenSum += evenly[s];
     }
     const auto& chosen = evenSum < orderSum ? evenly : inOrder;
-    for (int s = 0; s < following_; ++s) stones_[s].byCode[code] = chosen[s];
+    for (int s = 0; s < kind.following; ++s) shares[s][code] = chosen[s];
+}
+
+constexpr KnowerGap::Shares KnowerGap::shares(Kind kind) {
+    Shares shares{};
+    for (int code = 0; code < 36; ++code) share(kind, code, shares);
+    return shares;
+}
+
+// By the knower's colour, its evaluation and the stones that follow, two to four.
+const KnowerGap::Shares& KnowerGap::sharesFor(Kind kind) {
+    static constexpr auto table = [] {
+        std::array<std::array<std::array<Shares, maxFollowing - 1>, 2>, 2> t{};
+        for (int knower : {black, white})
+            for (bool ownIsA : {false, true})
+                for (int following = 2; following <= maxFollowing; ++following)
+                    t[knower == black][ownIsA][following - 2] = shares({knower, ownIsA, following});
+        return t;
+    }();
+    return table[kind.knower == black][kind.ownIsA][kind.following - 2];
 }
 
 std::optional<Score> KnowerGap::below(const PatternSummary& after, Cell moved) const {
@@ -77,63 +143,63 @@ std::optional<Score> KnowerGap::below(const PatternSummary& after, Cell moved) c
     return leaves;
 }
 
-Score KnowerGap::windowGap(int b, int w) const {
-    const PatternSummary share = detail::windowShare(b, w);
-    return knower_ * (ownIsA_ ? share.baseA - share.baseB : share.baseB - share.baseA);
-}
-
-Score KnowerGap::mostAdded(int code, int c, int knowers, int opponents) const {
-    const int b = code / 6, w = code % 6;
-    Score most = 0;  // a window that cannot take the stone adds nothing
-    bool first = true;
-    for (int k = 0; k <= knowers; ++k)
-        for (int o = 0; o <= opponents; ++o) {
-            const int blacks = b + (knower_ == black ? k : o);
-            const int whites = w + (knower_ == black ? o : k);
-            if (blacks + whites > 4) continue;  // the stone's own cell is empty
-            const Score added =
-                windowGap(blacks + (c == black), whites + (c == white)) - windowGap(blacks, whites);
-            most = first ? added : std::max(most, added);
-            first = false;
-        }
-    return most;
-}
-
 void KnowerGap::rank(Following& stone) const {
     for (int x = 1; x <= boardSize; ++x)
         for (int y = 1; y <= boardSize; ++y) {
-            if (pos_.stone(x, y) != 0) continue;
+            if (!mayHold(stone, {x, y})) continue;
             const auto& through = pos_.windows()[x][y];
             Score gain = 0;
-            for (int k = 1; k <= through[0]; ++k) gain += stone.byCode[pos_.windowCode(through[k])];
+            for (int k = 1; k <= through[0]; ++k)
+                gain += (*stone.byCode)[pos_.windowCode(through[k])];
             stone.byCell[x][y] = gain;
             keepBest(stone.top, stone.count, {{x, y}, gain},
                      [](const Ranked& r) { return r.gain; });
         }
 }
 
-// The cells off the move's lines keep their gain, and the best of them ranks among the first
-// topSize; those on its lines gain by the windows they share with it.
 Score KnowerGap::bestAfter(const Following& stone, Cell moved) const {
+    Score best = bestOffLines(stone, moved);
+    for (int d = 0; d < 4; ++d) best = std::max(best, bestOnLine(stone, moved, d));
+    return best;
+}
+
+// Mostly one of the best few cells lies off the lines; else every cell is asked.
+Score KnowerGap::bestOffLines(const Following& stone, Cell moved) const {
+    const auto offLines = [&](Cell cell) {
+        return cell != moved && !linePlace(moved, cell).found();
+    };
+    for (int i = 0; i < stone.count; ++i)
+        if (offLines(stone.top[i].cell)) return stone.top[i].gain;
     Score best = noCell;
-    for (int i = 0; i < stone.count; ++i) {
-        const Cell cell = stone.top[i].cell;
-        if (cell == moved || linePlace(moved, cell).found()) continue;
-        best = stone.top[i].gain;
-        break;
-    }
+    if (stone.count < topSize) return best;  // no other cell may hold it
+    for (int x = 1; x <= boardSize; ++x)
+        for (int y = 1; y <= boardSize; ++y)
+            if (mayHold(stone, {x, y}) && offLines({x, y}))
+                best = std::max(best, stone.byCell[x][y]);
+    return best;
+}
+
+// A cell t steps along the line shares with `moved` the windows of places max(0, -t) to
+// min(4, 4 - t) of those through `moved`, and gains by what the knower's stone does to each.
+Score KnowerGap::bestOnLine(const Following& stone, Cell moved, int d) const {
     const int step = Position::codeStep(knower_);
-    for (int d = 0; d < 4; ++d)
-        for (int t = -4; t <= 4; ++t) {
-            const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
-            if (t == 0 || !onBoard(cell.x, cell.y) || pos_.stone(cell.x, cell.y) != 0) continue;
-            Score gain = stone.byCell[cell.x][cell.y];
-            forEachSharedWindow(moved, cell, [&](int w) {
-                const int code = pos_.windowCode(w);
-                gain += stone.byCode[code + step] - stone.byCode[code];
-            });
-            best = std::max(best, gain);
+    const auto& windows = windowsAlong(moved, d);
+    std::array<Score, 6> prefix{};  // the gains of the windows of places below k
+    for (int k = 0; k < 5; ++k) {
+        Score gain = 0;
+        if (windows[k] != 0) {
+            const int code = pos_.windowCode(windows[k]);
+            gain = (*stone.byCode)[code + step] - (*stone.byCode)[code];
         }
+        prefix[k + 1] = prefix[k] + gain;
+    }
+    Score best = noCell;
+    for (int t = -4; t <= 4; ++t) {
+        const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
+        if (t == 0 || !onBoard(cell.x, cell.y) || !mayHold(stone, cell)) continue;
+        const Score shared = prefix[std::min(4, 4 - t) + 1] - prefix[std::max(0, -t)];
+        best = std::max(best, stone.byCell[cell.x][cell.y] + shared);
+    }
     return best;
 }
 

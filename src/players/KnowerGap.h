@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "board/Position.h"
@@ -9,19 +10,21 @@
 namespace tarnwick {
 
 // How far a knower's own value can lie above the model value below one of its moves at a root
-// four or five plies above the leaves, from the knower's side.
+// three to five plies above the leaves, from the knower's side.
 //
 // Both evaluations apply the same rules on top of their base sums, so at every leaf the own
 // value minus the model value is the difference of the base sums, times the factor of a
 // terminal node. That difference is a sum over the windows, each by its content alone: what
-// the stones below the move can add to it is bounded stone by stone, each by the best cell for
-// it, knowing how many stones of each colour can stand in a window before it.
+// the stones below the move can add to it is bounded stone by stone, each by the best cell it
+// can reach, knowing how many stones of each colour can stand in a window before it. Every
+// move stands next to a stone, so the n-th stone after the move lies within n + 1 king's
+// steps of a stone of the root.
 //
 // The cells are ranked once per root for each stone that follows the move; a move changes
 // only the cells on its lines.
 class KnowerGap {
 public:
-    // pos is the root's position, with the knower to move and depth (4 or 5) plies left.
+    // pos is the root's position, with the knower to move and depth (3 to 5) plies left.
     KnowerGap(const Position& pos, int knower, bool ownIsA, int depth);
 
     // An upper bound of (own - model) from the knower's side over every leaf below the knower's
@@ -31,36 +34,61 @@ public:
 
 private:
     static constexpr int maxFollowing = 4;
-    static constexpr int topSize = 40;  // more than the cells on a stone's lines
+    static constexpr int topSize = 8;
 
     struct Ranked {
         Cell cell;
         Score gain;
     };
     // One stone that follows the move: the most it adds to the difference through a window, by
-    // the window's code before the move, and by cell, through all the windows there.
+    // the window's code before the move, and by cell it may hold, through all the windows there.
+    // Filled by share and rank before use: left unset here, as they are large.
     struct Following {
-        std::array<Score, 36> byCode{};
-        std::array<std::array<Score, boardSize + 1>, boardSize + 1> byCell{};
+        int reach;  // how many king's steps from a stone of the root it may stand
+        const std::array<Score, 36>* byCode;
+        std::array<std::array<Score, boardSize + 1>, boardSize + 1> byCell;
         int count = 0;
-        std::array<Ranked, topSize> top;  // the best first
+        std::array<Ranked, topSize> top;  // the best cells first
     };
+    // Whether the stone may stand on the cell.
+    bool mayHold(const Following& stone, Cell cell) const {
+        return pos_.stone(cell.x, cell.y) == 0 &&
+               (within_[stone.reach][cell.y] >> cell.x & 1u) != 0;
+    }
 
+    // What the stones that follow add through a window, by stone and code; for a knower of
+    // one colour and one evaluation, with so many stones following. Worked out at compile time.
+    struct Kind {
+        int knower;
+        bool ownIsA;
+        int following;
+    };
+    using Shares = std::array<std::array<Score, 36>, maxFollowing>;
+    static const Shares& sharesFor(Kind kind);
+    static constexpr Shares shares(Kind kind);
+    static constexpr void share(Kind kind, int code, Shares& shares);
     // The difference that a window with b black and w white stones adds, from the knower's side.
-    Score windowGap(int b, int w) const;
+    static constexpr Score windowGap(Kind kind, int b, int w);
     // The most a stone of colour c adds through a window of this code, with up to knowers and
     // opponents stones of the knower's and the opponent's colour placed there before it.
-    Score mostAdded(int code, int c, int knowers, int opponents) const;
-    void share(int code);
+    static constexpr Score mostAdded(Kind kind, int code, int c, int knowers, int opponents);
+    void measureReach();
     void rank(Following& stone) const;
     // The most the stone adds on any cell once the knower's stone stands on `moved`.
     Score bestAfter(const Following& stone, Cell moved) const;
+    // The most it adds on a cell off the lines of `moved`, which keeps its gain.
+    Score bestOffLines(const Following& stone, Cell moved) const;
+    // The most it adds on a cell of line d of `moved`.
+    Score bestOnLine(const Following& stone, Cell moved, int d) const;
     int opponentThreesAfter(Cell moved) const;
 
     const Position& pos_;
     int knower_;
     bool ownIsA_;
     int following_;
+    // By k and row y, bit x: whether the cell (x, y) lies within k king's steps of a stone of
+    // the root; as far as any stone that follows may stand.
+    std::array<std::array<std::uint32_t, boardSize + 2>, maxFollowing + 2> within_;
     std::array<Following, maxFollowing> stones_;
 };
 

@@ -107,6 +107,10 @@ MoveChoice Search::knowingRoot(int step, int depth) {
     std::array<ModelKnown, maxStones> modelKnown{};
     OwnLeaves ownLeaves;
     std::optional<KnowerGap> gap;
+    // Three plies above the leaves, the gap costs about as much to rank as a few predictions,
+    // and most roots predict only a few of their moves: those that predict many use it.
+    constexpr int predictionsBeforeGap = 16;
+    int predicted = 0;  // the moves whose replies were predicted
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         if (depth == 3)
             if (const auto bound = ownBoundTwoBelow<Own>(parent, {c.x, c.y}, ownLeaves, alpha))
@@ -124,7 +128,13 @@ MoveChoice Search::knowingRoot(int step, int depth) {
             return leafValue<Own>(summary, {c.x, c.y}, knower, step + 1);
         }
         if (depth == 2) return predictedLeafValue<Own, Model>(parent, c, model);
-        return opponentChild<Own, Model>(parent, c, depth, alpha, beta, model);
+        std::optional<GapCeiling> ceiling;
+        if (depth == 3 && ++predicted > predictionsBeforeGap)
+            ceiling = gapCeiling<Own>(parent, c, alpha, gap);
+        const Score v = opponentChild<Own, Model>(parent, c, depth, alpha, beta, model,
+                                                  ceiling ? &*ceiling : nullptr);
+        if (ceiling && ceiling->reached) modelKnown[c.scan] = ModelKnown::atLeast;
+        return v;
     };
     const Choice choice = bestChild(list, thresholdFor(knower), Ties::keepFirst, child);
     if (choice.scan < 0) return {};  // stopped
@@ -162,6 +172,23 @@ std::optional<Score> Search::boundByModel(const LeafParent& parent, const Candid
     // A reply that reaches the threshold gives way to the first one in scan order that does.
     model = std::min(found, winScore);
     return -model + *most;
+}
+
+// The gap's ceiling for the knower's child `move` of a root three plies above the leaves;
+// empty where the gap gives no bound, or where the board fills up before the leaves, whose
+// terminal values would weigh the difference more.
+template <Evaluation Own>
+std::optional<Search::GapCeiling> Search::gapCeiling(const LeafParent& parent,
+                                                     const Candidate& move, Bound alpha,
+                                                     std::optional<KnowerGap>& gap) {
+    if (alpha <= -unbounded || parent.step + 3 > maxStones) return {};
+    const int knower = parent.side;
+    const Cell moved{move.x, move.y};
+    const PatternSummary after = parent.summary + replies_.change(knower, moved);
+    if (!gap) gap.emplace(pos_, knower, Own == static_cast<Evaluation>(evaluateA), 3);
+    const std::optional<Score> most = gap->below(after, moved);
+    if (!most) return {};
+    return GapCeiling{*most, alpha};
 }
 
 // The best model value, from the opponent's side, of the few replies to the root's move `moved`
@@ -668,7 +695,7 @@ const Search::KillerLeaves& Search::rankKillerLeaves(const LeafParent& parent, C
 // knower's side, and its model value from the opponent's side in model.
 template <Evaluation Own, Evaluation Model>
 Score Search::opponentChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
-                            Bound beta, Score& model) {
+                            Bound beta, Score& model, GapCeiling* ceiling) {
     if (const auto v = terminalChild<Own, Model>(parent, move, depth)) {
         const PatternSummary after =
             parent.summary + replies_.change(parent.side, {move.x, move.y});
@@ -677,7 +704,7 @@ Score Search::opponentChild(const LeafParent& parent, const Candidate& move, int
     }
     place({move.x, move.y}, parent.side);
     const Score v = opponentNode<Own, Model>(parent.step + 1, depth - 1, alpha, beta, model,
-                                             parent.list, {move.x, move.y});
+                                             parent.list, {move.x, move.y}, ceiling);
     lift({move.x, move.y}, parent.side);
     return v;
 }
@@ -687,7 +714,7 @@ Score Search::opponentChild(const LeafParent& parent, const Candidate& move, int
 // unchanged. above holds the candidates of the knower's node, and placed its move.
 template <Evaluation Own, Evaluation Model>
 Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& model,
-                           const CandidateList& above, Cell placed) {
+                           const CandidateList& above, Cell placed, GapCeiling* ceiling) {
     assert(depth >= 2);
     if (stopRequested()) return 0;
     ++nodes;
@@ -699,7 +726,7 @@ Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& 
         return -opponent * terminalValue(depth, eOwn);
     }
     CandidateList list(above, pos_, placed);
-    const Prediction reply = predictedReply<Own, Model>(step, depth, summary, list);
+    const Prediction reply = predictedReply<Own, Model>(step, depth, summary, list, ceiling);
     if (stopped_) return 0;
     model = reply.model;
     if (reply.own) return *reply.own;
@@ -719,7 +746,7 @@ Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& 
 // the knower's own value below it when the search met it on the way.
 template <Evaluation Own, Evaluation Model>
 Search::Prediction Search::predictedReply(int step, int depth, const PatternSummary& summary,
-                                          CandidateList& list) {
+                                          CandidateList& list, GapCeiling* ceiling) {
     const int side = sideToMove(step + 1);
     // The reply predicted last at this step is often the reply here too; else the reply that
     // scores best at once comes first. Four or more plies above the leaves, a reply tried late
@@ -735,7 +762,7 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
     const LeafParent parent{step, side, summary, list};
     int firstScan = -1;
     std::optional<Score> firstOwn;
-    const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
+    const auto reply = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         if (depth == 2) {
             if (firstScan >= 0) return leafChildValue<Model, Own>(parent, c, alpha);
             firstScan = c.scan;
@@ -743,7 +770,21 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
         }
         return searchChild<Model, Own>(parent, c, depth, alpha, beta);
     };
+    // A reply found above its window's lower end has its exact model value, which the
+    // prediction's reaches too.
+    Score ceilingModel = 0;
+    const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
+        if (ceiling && ceiling->reached) return -scoreLimit;  // settled: nothing more is asked
+        const Score v = reply(c, alpha, beta);
+        if (ceiling && v > alpha && ceiling->settles(v)) {
+            ceiling->reached = true;
+            ceilingModel = std::min(v, winScore);
+        }
+        return v;
+    };
     const Choice choice = bestChild(list, thresholdFor(side), Ties::keepFirst, child);
+    if (ceiling && ceiling->reached)
+        return {choice.scan, ceilingModel, static_cast<Score>(ceiling->gap - ceilingModel)};
     if (choice.scan >= 0) {
         const Candidate& chosen = list.inScanOrder(choice.scan);
         lastPredicted = {chosen.x, chosen.y};

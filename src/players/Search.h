@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -182,15 +183,33 @@ private:
     template <Evaluation Value, Evaluation Partner>
     Score searchChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
                       Bound beta);
+    // A knower's move at a root three plies above the leaves, whose prediction may stop after
+    // its first reply: the own value below the move lies at most gap above the model value
+    // there (KnowerGap), and the prediction's model value is at least the first reply's. So
+    // where the first reply's model value brings that bound down to alpha, the move cannot beat
+    // the window, whichever reply is predicted.
+    struct GapCeiling {
+        Score gap;
+        Bound alpha;
+        bool reached = false;  // whether the first reply settled the move
+        // Whether the first reply's model value, from the opponent's side, settles the move;
+        // its threshold is winScore, as no four stands after the move.
+        bool settles(Score firstModel) const {
+            return firstModel > -winScore && Bound{gap} - std::min(firstModel, winScore) <= alpha;
+        }
+    };
+    template <Evaluation Own>
+    std::optional<GapCeiling> gapCeiling(const LeafParent& parent, const Candidate& move,
+                                         Bound alpha, std::optional<KnowerGap>& gap);
     template <Evaluation Own, Evaluation Model>
     Score opponentChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
-                        Bound beta, Score& model);
+                        Bound beta, Score& model, GapCeiling* ceiling = nullptr);
     template <Evaluation Own, Evaluation Model>
     Score opponentNode(int step, int depth, Bound alpha, Bound beta, Score& model,
-                       const CandidateList& above, Cell placed);
+                       const CandidateList& above, Cell placed, GapCeiling* ceiling);
     template <Evaluation Own, Evaluation Model>
     Prediction predictedReply(int step, int depth, const PatternSummary& summary,
-                              CandidateList& list);
+                              CandidateList& list, GapCeiling* ceiling);
     // How much a root knows of a child's model value.
     enum class ModelKnown : std::uint8_t { no, exactly, atLeast };
     template <Evaluation Own, Evaluation Model>

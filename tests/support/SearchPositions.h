@@ -119,20 +119,24 @@ inline std::vector<Stones> randomGames(std::uint32_t seed, int count, int maxSto
     return games;
 }
 
-// Positions reached by play: a random opening continued by the computers, with random moves
-// now and then; they hold the threats that real games hold.
-inline std::vector<Stones> playedPositions(std::uint32_t seed, int count) {
-    std::vector<Stones> positions;
-    for (const BenchPosition& played : middleGamePositions(seed, count)) {
+inline std::vector<Stones> stonesOf(const std::vector<BenchPosition>& positions) {
+    std::vector<Stones> all;
+    for (const BenchPosition& position : positions) {
         Stones stones;
         int colour = black;
-        for (const auto& [x, y] : played.stones) {
+        for (const auto& [x, y] : position.stones) {
             stones.push_back({x, y, colour});
             colour = -colour;
         }
-        positions.push_back(stones);
+        all.push_back(stones);
     }
-    return positions;
+    return all;
+}
+
+// Positions reached by play: a random opening continued by the computers, with random moves
+// now and then; they hold the threats that real games hold.
+inline std::vector<Stones> playedPositions(std::uint32_t seed, int count) {
+    return stonesOf(middleGamePositions(seed, count));
 }
 
 struct Handmade {
