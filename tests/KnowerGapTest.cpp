@@ -1,6 +1,6 @@
-// The gap's bound must hold at every leaf below a knower's move: the stones that follow are
-// walked here in full, on every candidate cell, and a five ends a line early, where its
-// terminal node counts the difference once for every ply left and one more.
+// The gap's bound must hold at every leaf below a knower's move that counts for it: the stones
+// that follow are walked here in full, on every candidate cell, and a five ends a line early,
+// where its terminal node counts the difference once for every ply left and one more.
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,16 @@ Score gapOf(const PatternSummary& s, int knower, bool ownIsA, int depth) {
     return (depth + 1) * knower * (ownIsA ? s.baseA - s.baseB : s.baseB - s.baseA);
 }
 
-// The largest gap at the leaves below pos, with c to move and depth plies left; the last
-// stones are scored without placing them.
-Score mostBelow(Position& pos, int c, int depth, int knower, bool ownIsA) {
+// Whether a leaf counts for the bound: four plies below the root, those where the knower has
+// a four do not.
+bool counts(const PatternSummary& leaf, int knower, int rootDepth) {
+    const int fours = knower == black ? leaf.blackFours() : leaf.whiteFours();
+    return rootDepth != 4 || fours == 0;
+}
+
+// The largest gap at the leaves below pos that count, with c to move and depth plies left; the
+// last stones are scored without placing them.
+Score mostBelow(Position& pos, int c, int depth, int knower, bool ownIsA, int rootDepth) {
     const PatternSummary summary = summarize(pos.patternTable());
     if (depth == 0 || summary.fives != 0) return gapOf(summary, knower, ownIsA, depth);
     Score most = std::numeric_limits<Score>::min();
@@ -38,12 +45,13 @@ Score mostBelow(Position& pos, int c, int depth, int knower, bool ownIsA) {
         for (int y = 1; y <= boardSize; ++y) {
             if (!pos.isCandidate(x, y)) continue;
             if (depth == 1) {
-                most =
-                    std::max(most, gapOf(summaryAfter(pos, summary, x, y, c), knower, ownIsA, 0));
+                const PatternSummary leaf = summaryAfter(pos, summary, x, y, c);
+                if (counts(leaf, knower, rootDepth))
+                    most = std::max(most, gapOf(leaf, knower, ownIsA, 0));
                 continue;
             }
             pos.addStone(x, y, c);
-            most = std::max(most, mostBelow(pos, -c, depth - 1, knower, ownIsA));
+            most = std::max(most, mostBelow(pos, -c, depth - 1, knower, ownIsA, rootDepth));
             pos.removeStone(x, y, c);
         }
     return most;
@@ -115,7 +123,8 @@ TEST_P(KnowerGapBound, HoldsAtEveryLeafBelowTheMove) {
                 if (!bound) continue;
                 ++walked;
                 pos.addStone(x, y, knower);
-                const Score most = mostBelow(pos, -knower, gapCase.depth - 1, knower, ownIsA);
+                const Score most =
+                    mostBelow(pos, -knower, gapCase.depth - 1, knower, ownIsA, gapCase.depth);
                 pos.removeStone(x, y, knower);
                 EXPECT_LE(most, *bound)
                     << (ownIsA ? "A" : "B") << " knowing, move (" << x << "," << y << ")";

@@ -50,7 +50,11 @@ void KnowerGap::measureReach() {
     }
 }
 
+// Where three stones follow the move, no leaf that counts holds a four of the knower's: the
+// window of one counts as blocked, whatever the stones on the way do to it.
 constexpr Score KnowerGap::windowGap(Kind kind, int b, int w) {
+    const int knowers = kind.knower == black ? b : w, opponents = kind.knower == black ? w : b;
+    if (kind.following == 3 && knowers == 4 && opponents == 0) return 0;
     const PatternSummary share = detail::windowShare(b, w);
     return kind.knower * (kind.ownIsA ? share.baseA - share.baseB : share.baseB - share.baseA);
 }

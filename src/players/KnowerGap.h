@@ -27,8 +27,9 @@ public:
     // pos is the root's position, with the knower to move and depth (3 to 5) plies left.
     KnowerGap(const Position& pos, int knower, bool ownIsA, int depth);
 
-    // An upper bound of (own - model) from the knower's side over every leaf below the knower's
-    // move to `moved`, after being the root's summary with that stone. Empty where a four or
+    // An upper bound of (own - model) from the knower's side over the leaves below the knower's
+    // move to `moved`, after being the root's summary with that stone: every leaf, but four
+    // plies above the leaves only those where the knower has no four. Empty where a four or
     // five stands after the move, whose threats could end the game above the leaves.
     std::optional<Score> below(const PatternSummary& after, Cell moved) const;
 

@@ -151,6 +151,11 @@ MoveChoice Search::knowingRoot(int step, int depth) {
 // while the own value is at most the best of theirs. So a model value at most alpha - gap
 // settles the move without its predictions. Sets model to the lower bound of the model value,
 // from the opponent's side, that the replies tried found.
+// Four plies above the leaves the gap leaves out the leaves where the knower has a four, which
+// its one stone below the move made. Two fours with different empty cells would bring the
+// model value below the move to winScore, which the bound excludes; a single one the model's
+// last reply blocks, unless the opponent has a four of its own, whose five then leaves the
+// knower's own value far below any bound.
 template <Evaluation Own, Evaluation Model>
 std::optional<Score> Search::boundByModel(const LeafParent& parent, const Candidate& move,
                                           int depth, Bound alpha, std::optional<KnowerGap>& gap,
