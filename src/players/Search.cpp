@@ -27,6 +27,9 @@ int foursOf(const PatternSummary& summary, int side) {
     return side == black ? summary.blackFours() : summary.whiteFours();
 }
 
+// More than any base sum: a window weighs at most the 625 of a four.
+constexpr Score mostBase = windowTotal * 625;
+
 // Whether two cells lie in a common window: on one line, at most four cells apart.
 bool sharesWindow(Cell a, Cell b) {
     return a == b || linePlace(a, b).found();
@@ -592,11 +595,17 @@ std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Can
     const PatternSummary afterKiller =
         afterMove + replies_.changeAfter(pos_, moved, side, -side, killer);
     if (afterKiller.fives != 0) return {};
+    // Every leaf must stay at most alpha and below the threshold, from the parent's side.
+    const Bound highest = std::min<Bound>(alpha, thresholdWith(foursOf(afterKiller, side)) - 1);
+    // Without a four of the parent's side no leaf holds its five, and none scores above the
+    // largest base sum: a window that asks whether one reaches winScore needs no leaf at all.
+    if (foursOf(afterKiller, side) == 0 && highest >= mostBase) {
+        nodes += 2;
+        return mostBase;
+    }
     const bool killerFour = foursOf(afterKiller, -side) != 0;
     const KillerLeaves& leaves = rankKillerLeaves<Value>(parent, killer);
     if (!leaves.usable) return {};
-    // Every leaf must stay at most alpha and below the threshold, from the parent's side.
-    const Bound highest = std::min<Bound>(alpha, thresholdWith(foursOf(afterKiller, side)) - 1);
     Score best = -scoreLimit;
     const auto exceeds = [&](const PatternSummary& change) {
         ++nodes;
@@ -757,8 +766,10 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
     // scores best at once comes first. Four or more plies above the leaves, a reply tried late
     // that beats the best so far costs a deep search of its own, so the others follow in the
     // order of what they score at once.
+    // Where the side to move has a four, the reply that scores best at once makes five and
+    // settles the prediction.
     Cell& lastPredicted = predictedFor<Model>(step);
-    const int last = list.scanIndexOf(lastPredicted);
+    const int last = thresholdFor(side) == infScore ? -1 : list.scanIndexOf(lastPredicted);
     if (depth >= 4)
         orderByLeafValue<Model>(list, summary, side, step);
     else if (last < 0)
