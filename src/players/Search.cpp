@@ -952,6 +952,7 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
         if (v >= highest && v < threshold) return -v;
         if (v >= threshold && highest <= threshold) return -threshold;
     }
+    if (const auto v = firstFiveBelow<Value>(parent, moved, after, threshold, highest)) return -*v;
     NearShifts near(pos_, moved, side, reply);
     if (const auto v =
             leavesFromRanking<Value>(parent, moved, after, near, threshold, highest, killer))
@@ -968,6 +969,31 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
         return true;
     });
     return -best;
+}
+
+// The value of the child `moved` of the parent, from the child's side, where the replying side
+// has a four: only a five reaches its threshold, infScore, and the first of the parent's
+// five-makers in scan order that the child's stone leaves open gives the value where its leaf
+// reaches it, as the first leaf in scan order to do so. Empty where it does not, or where the
+// five-makers are too many to keep.
+template <Evaluation Value>
+std::optional<Score> Search::firstFiveBelow(const LeafParent& parent, Cell moved,
+                                            const PatternSummary& after, Score threshold,
+                                            Bound highest) {
+    if (threshold != infScore) return {};
+    keyReplies<Value>(parent);
+    const int reply = -parent.side;
+    for (int i = 0; i < parent.fiveCount; ++i) {
+        const Cell cell = parent.fiveMakers[i];
+        if (cell == moved) continue;
+        ++nodes;
+        const PatternSummary leaf =
+            after + replies_.changeAfter(pos_, moved, parent.side, reply, cell);
+        const Score v = reply * Value(leaf, parent.step + 2, 0);
+        if (v < threshold) return {};
+        return highest <= threshold ? threshold : v;
+    }
+    return {};
 }
 
 // The value of the child `moved` of the parent, from the child's side, found without scanning

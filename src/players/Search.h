@@ -262,6 +262,10 @@ private:
         } lines_;
     };
     template <Evaluation Value>
+    std::optional<Score> firstFiveBelow(const LeafParent& parent, Cell moved,
+                                        const PatternSummary& after, Score threshold,
+                                        Bound highest);
+    template <Evaluation Value>
     std::optional<Score> leavesFromRanking(const LeafParent& parent, Cell moved,
                                            const PatternSummary& after, NearShifts& near,
                                            Score threshold, Bound highest, Cell& killer);
