@@ -119,6 +119,7 @@ inline std::vector<Stones> randomGames(std::uint32_t seed, int count, int maxSto
     return games;
 }
 
+// The stones of positions given by their moves, which alternate from black.
 inline std::vector<Stones> stonesOf(const std::vector<BenchPosition>& positions) {
     std::vector<Stones> all;
     for (const BenchPosition& position : positions) {
