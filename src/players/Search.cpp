@@ -27,7 +27,7 @@ int foursOf(const PatternSummary& summary, int side) {
     return side == black ? summary.blackFours() : summary.whiteFours();
 }
 
-// More than any base sum: a window weighs at most the 625 of a four.
+// No base sum exceeds it: a window weighs at most the 625 of a four.
 constexpr Score mostBase = windowTotal * 625;
 
 // Whether two cells lie in a common window: on one line, at most four cells apart.
@@ -163,13 +163,10 @@ template <Evaluation Own, Evaluation Model>
 std::optional<Score> Search::boundByModel(const LeafParent& parent, const Candidate& move,
                                           int depth, Bound alpha, std::optional<KnowerGap>& gap,
                                           Score& model) {
-    if (alpha <= -unbounded || parent.step + depth > maxStones) return {};
-    const int knower = parent.side;
     const Cell moved{move.x, move.y};
-    const PatternSummary after = parent.summary + replies_.change(knower, moved);
-    if (!gap) gap.emplace(pos_, knower, Own == static_cast<Evaluation>(evaluateA), depth);
-    const std::optional<Score> most = gap->below(after, moved);
+    const std::optional<Score> most = gapBelow<Own>(parent, moved, depth, alpha, gap);
     if (!most) return {};
+    const PatternSummary after = parent.summary + replies_.change(parent.side, moved);
     // What the opponent's model value must reach: no four stands after the move, so its
     // threshold is winScore.
     const Bound needed = *most - alpha;
@@ -182,19 +179,25 @@ std::optional<Score> Search::boundByModel(const LeafParent& parent, const Candid
     return -model + *most;
 }
 
-// The gap's ceiling for the knower's child `move` of a root three plies above the leaves;
-// empty where the gap gives no bound, or where the board fills up before the leaves, whose
-// terminal values would weigh the difference more.
+// The gap's bound below the knower's move `moved` at a root depth plies above the leaves,
+// built when first asked; empty where the gap gives none, where no window bounds the move from
+// below, or where the board fills up before the leaves, whose terminal values would weigh the
+// difference more.
+template <Evaluation Own>
+std::optional<Score> Search::gapBelow(const LeafParent& parent, Cell moved, int depth, Bound alpha,
+                                      std::optional<KnowerGap>& gap) {
+    if (alpha <= -unbounded || parent.step + depth > maxStones) return {};
+    const int knower = parent.side;
+    if (!gap) gap.emplace(pos_, knower, Own == static_cast<Evaluation>(evaluateA), depth);
+    return gap->below(parent.summary + replies_.change(knower, moved), moved);
+}
+
+// The gap's ceiling for the knower's child `move` of a root three plies above the leaves.
 template <Evaluation Own>
 std::optional<Search::GapCeiling> Search::gapCeiling(const LeafParent& parent,
                                                      const Candidate& move, Bound alpha,
                                                      std::optional<KnowerGap>& gap) {
-    if (alpha <= -unbounded || parent.step + 3 > maxStones) return {};
-    const int knower = parent.side;
-    const Cell moved{move.x, move.y};
-    const PatternSummary after = parent.summary + replies_.change(knower, moved);
-    if (!gap) gap.emplace(pos_, knower, Own == static_cast<Evaluation>(evaluateA), 3);
-    const std::optional<Score> most = gap->below(after, moved);
+    const std::optional<Score> most = gapBelow<Own>(parent, {move.x, move.y}, 3, alpha, gap);
     if (!most) return {};
     return GapCeiling{*most, alpha};
 }
@@ -598,7 +601,8 @@ std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Can
     // Every leaf must stay at most alpha and below the threshold, from the parent's side.
     const Bound highest = std::min<Bound>(alpha, thresholdWith(foursOf(afterKiller, side)) - 1);
     // Without a four of the parent's side no leaf holds its five, and none scores above the
-    // largest base sum: a window that asks whether one reaches winScore needs no leaf at all.
+    // largest base sum: a window whose lower end lies above that, as where it asks whether a
+    // leaf reaches winScore, needs no leaf at all.
     if (foursOf(afterKiller, side) == 0 && highest >= mostBase) {
         nodes += 2;
         return mostBase;

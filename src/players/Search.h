@@ -199,6 +199,9 @@ private:
         }
     };
     template <Evaluation Own>
+    std::optional<Score> gapBelow(const LeafParent& parent, Cell moved, int depth, Bound alpha,
+                                  std::optional<KnowerGap>& gap);
+    template <Evaluation Own>
     std::optional<GapCeiling> gapCeiling(const LeafParent& parent, const Candidate& move,
                                          Bound alpha, std::optional<KnowerGap>& gap);
     template <Evaluation Own, Evaluation Model>
