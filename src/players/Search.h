@@ -183,19 +183,19 @@ private:
     template <Evaluation Value, Evaluation Partner>
     Score searchChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
                       Bound beta);
-    // A knower's move at a root three plies above the leaves, whose prediction may stop after
-    // its first reply: the own value below the move lies at most gap above the model value
-    // there (KnowerGap), and the prediction's model value is at least the first reply's. So
-    // where the first reply's model value brings that bound down to alpha, the move cannot beat
+    // A knower's move at a root three plies above the leaves, whose prediction may stop as soon
+    // as one reply's exact model value is known: the own value below the move lies at most gap
+    // above the model value there (KnowerGap), and the prediction's model value is at least
+    // that reply's. So where that value brings the bound down to alpha, the move cannot beat
     // the window, whichever reply is predicted.
     struct GapCeiling {
         Score gap;
         Bound alpha;
-        bool reached = false;  // whether the first reply settled the move
-        // Whether the first reply's model value, from the opponent's side, settles the move;
-        // its threshold is winScore, as no four stands after the move.
-        bool settles(Score firstModel) const {
-            return firstModel > -winScore && Bound{gap} - std::min(firstModel, winScore) <= alpha;
+        bool reached = false;  // whether a reply settled the move
+        // Whether a reply's exact model value, from the opponent's side, settles the move; its
+        // threshold is winScore, as no four stands after the move.
+        bool settles(Score replyModel) const {
+            return replyModel > -winScore && Bound{gap} - std::min(replyModel, winScore) <= alpha;
         }
     };
     template <Evaluation Own>
