@@ -760,8 +760,9 @@ Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& 
 }
 
 // The opponent's reply that the model predicts, two or more plies above the leaves, among the
-// node's candidates: the first in scan order with the best model value; with that value, and
-// the knower's own value below it when the search met it on the way.
+// node's candidates: the first in scan order with the best model value; with that value. Where
+// the gap's ceiling settles the move first, the reply is none in particular: the value is then
+// a lower bound, and own the bound of the knower's own value that settles the move.
 template <Evaluation Own, Evaluation Model>
 Search::Prediction Search::predictedReply(int step, int depth, const PatternSummary& summary,
                                           CandidateList& list, GapCeiling* ceiling) {
@@ -780,14 +781,8 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
         bestLeafFirst<Model>(list, summary, side, step);
     if (last >= 0) list.tryFirst(last);
     const LeafParent parent{step, side, summary, list};
-    int firstScan = -1;
-    std::optional<Score> firstOwn;
     const auto reply = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
-        if (depth == 2) {
-            if (firstScan >= 0) return leafChildValue<Model, Own>(parent, c, alpha);
-            firstScan = c.scan;
-            return firstReplyValue<Own, Model>(parent, c, firstOwn);
-        }
+        if (depth == 2) return leafChildValue<Model, Own>(parent, c, alpha);
         return searchChild<Model, Own>(parent, c, depth, alpha, beta);
     };
     // A reply found above its window's lower end has its exact model value, which the
@@ -809,7 +804,7 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
         const Candidate& chosen = list.inScanOrder(choice.scan);
         lastPredicted = {chosen.x, chosen.y};
     }
-    return {choice.scan, choice.value, choice.scan == firstScan ? firstOwn : std::nullopt};
+    return {choice.scan, choice.value, std::nullopt};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -932,7 +927,8 @@ Score Search::bestLeaf(const CandidateList& list, const PatternSummary& summary,
 
 // A child one ply above the leaves, of a node two plies above them, from the parent's side:
 // bestLeaf's value for the position with the child's stone, found without placing it; at most
-// alpha where it is at most alpha, else exact.
+// alpha where it is at most alpha, else exact. The leaf that cut it off, or else its best leaf,
+// becomes the killer: the reply most likely to refute the next child.
 template <Evaluation Value, Evaluation Partner>
 Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bound alpha) {
     const int childStep = parent.step + 1;
@@ -962,16 +958,13 @@ Score Search::leafChildValue(const LeafParent& parent, const Candidate& move, Bo
             leavesFromRanking<Value>(parent, moved, after, near, threshold, highest, killer))
         return -*v;
     Score best = -scoreLimit;
+    Cell bestCell{};
     forEachLeafBelow(parent, moved, after, near, [&](Cell cell, const PatternSummary& leaf) {
         const Score v = value(leaf);
-        if (v >= threshold || v >= highest) {
-            killer = cell;
-            best = v;
-            return false;
-        }
-        best = std::max(best, v);
-        return true;
+        if (v > best) best = v, bestCell = cell;
+        return v < threshold && v < highest;
     });
+    if (bestCell.x != 0) killer = bestCell;
     return -best;
 }
 
@@ -1011,7 +1004,7 @@ std::optional<Score> Search::firstFiveBelow(const LeafParent& parent, Cell moved
 // near the stone and the five-makers are scored one by one; of those that reach the threshold
 // the first in scan order gives the value. As soon as one leaf reaches highest, the value is
 // only bounded from below, and that leaf becomes the killer, to be tried first on the next
-// child.
+// child; where none does, the best leaf does.
 template <Evaluation Value>
 std::optional<Score> Search::leavesFromRanking(const LeafParent& parent, Cell moved,
                                                const PatternSummary& after, NearShifts& near,
@@ -1022,9 +1015,11 @@ std::optional<Score> Search::leavesFromRanking(const LeafParent& parent, Cell mo
     if (!far) return {};
     const int reply = -parent.side;
     Score best = -scoreLimit;
+    Cell bestCell{};
     if (far->key > -unbounded) {
         ++nodes;
         best = reply * Value(after + replies_.change(reply, far->cell), parent.step + 2, 0);
+        bestCell = far->cell;
         if (best >= highest) {
             killer = far->cell;
             return best;
@@ -1037,7 +1032,7 @@ std::optional<Score> Search::leavesFromRanking(const LeafParent& parent, Cell mo
         ++nodes;
         const Score v = reply * Value(after + change, parent.step + 2, 0);
         if (v < threshold) {
-            best = std::max(best, v);
+            if (v > best) best = v, bestCell = cell;
             cut = v >= highest;
         } else if (highest <= threshold) {
             best = threshold;
@@ -1050,52 +1045,9 @@ std::optional<Score> Search::leavesFromRanking(const LeafParent& parent, Cell mo
         return !cut;
     });
     if (cut) return best;
-    return firstReaching != ReplyTable::index({16, 16}) ? reached : best;
-}
-
-// The first reply that predictedReply tries two plies above the leaves, from the opponent's
-// side: its model value is needed exactly, so its leaves are scanned in full, and they give the
-// knower's own value below the reply on the way, which is needed when it is the predicted one.
-// own is left empty where the scan stopped before that value was settled.
-template <Evaluation Own, Evaluation Model>
-Score Search::firstReplyValue(const LeafParent& parent, const Candidate& move,
-                              std::optional<Score>& own) {
-    const int childStep = parent.step + 1;
-    const int side = parent.side;
-    const Cell moved{move.x, move.y};
-    const PatternSummary after = parent.summary + replies_.change(side, moved);
-    ++nodes;
-    const int knower = -side;
-    const Score eModel = Model(after, childStep, 1);
-    if (isTerminal<Model, Own>(after, eModel, childStep, 1)) {
-        own = knower * terminalValue(1, Own(after, childStep, 1));
-        return side * terminalValue(1, eModel);
-    }
-    const Score threshold = thresholdWith(foursOf(after, knower));
-    Score bestModel = -scoreLimit, bestOwn = -scoreLimit;
-    bool ownSettled = false, modelStopped = false;
-    // The knower's strongest answer here is the one to try first against the other replies.
-    Cell& killer = killerFor<Model>(childStep);
-    NearShifts near(pos_, moved, side, -side);
-    forEachLeafBelow(parent, moved, after, near, [&](Cell cell, const PatternSummary& leaf) {
-        ++nodes;
-        if (!ownSettled) {
-            const Score o = knower * Own(leaf, childStep + 1, 0);
-            ownSettled = o >= threshold;
-            bestOwn = ownSettled ? o : std::max(bestOwn, o);
-        }
-        const Score m = knower * Model(leaf, childStep + 1, 0);
-        if (m > bestModel) killer = cell;
-        if (m >= threshold) {
-            bestModel = m;
-            modelStopped = true;
-            return false;
-        }
-        bestModel = std::max(bestModel, m);
-        return true;
-    });
-    if (ownSettled || !modelStopped) own = bestOwn;
-    return -bestModel;
+    if (firstReaching != ReplyTable::index({16, 16})) return reached;
+    if (bestCell.x != 0) killer = bestCell;
+    return best;
 }
 
 // The knower's own value of an opponent's node one ply above the leaves, of a knower's node

@@ -69,7 +69,7 @@ private:
     struct Prediction {
         int scan;                  // the predicted reply's place in scan order
         Score model;               // its model value, from the opponent's side
-        std::optional<Score> own;  // the knower's own value below it, when already known
+        std::optional<Score> own;  // where a ceiling settled the move, the bound of its own value
     };
 
     struct RankedReply {
@@ -283,9 +283,6 @@ private:
     void rankKeys(const LeafParent& parent) const;
     template <typename Visit>
     void forEachNearLeaf(const LeafParent& parent, Cell moved, NearShifts& near, Visit&& visit);
-    template <Evaluation Own, Evaluation Model>
-    Score firstReplyValue(const LeafParent& parent, const Candidate& move,
-                          std::optional<Score>& own);
     template <Evaluation Own, Evaluation Model>
     Score predictedLeafValue(const LeafParent& parent, const Candidate& move, Score& model);
     template <typename Visit>
