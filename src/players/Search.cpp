@@ -115,10 +115,16 @@ MoveChoice Search::knowingRoot(int step, int depth) {
     constexpr int predictionsBeforeGap = 16;
     int predicted = 0;  // the moves whose replies were predicted
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
+        Score& model = models[c.scan];
+        if (depth >= 3)
+            if (const auto bound = lostToFour(parent, {c.x, c.y}, depth, alpha)) {
+                model = infScore;
+                modelKnown[c.scan] = ModelKnown::atLeast;
+                return *bound;
+            }
         if (depth == 3)
             if (const auto bound = ownBoundTwoBelow<Own>(parent, {c.x, c.y}, ownLeaves, alpha))
                 return *bound;
-        Score& model = models[c.scan];
         if (depth == 4 || depth == 5)
             if (const auto bound = boundByModel<Own, Model>(parent, c, depth, alpha, gap, model)) {
                 modelKnown[c.scan] = ModelKnown::atLeast;
@@ -144,6 +150,25 @@ MoveChoice Search::knowingRoot(int step, int depth) {
     const Candidate& chosen = list.inScanOrder(choice.scan);
     return {chosen.x, chosen.y, knower * choice.value,
             knower * rootModel<Own, Model>(parent, depth, models, modelKnown)};
+}
+
+// The knower's move `moved` at a root depth plies above the leaves, from the knower's side,
+// where it leaves the opponent a four: its own value is at most the bound returned, where that
+// is at most alpha. The opponent's five reaches the threshold of its node by the model, so the
+// predicted reply reaches it too, and the model value below the move is at most -infScore.
+// Where the model value of a knower's node lies that low, no child reaches its threshold and
+// the model value is their maximum; at every leaf and terminal node the own value exceeds the
+// model value by the difference of the base sums, times the terminal factor, at most depth + 1.
+// So the own value below the move, found from the same children and the same predictions,
+// lies at most (depth + 1) * mostBase above -infScore: far below any move that does not lose.
+std::optional<Score> Search::lostToFour(const LeafParent& parent, Cell moved, int depth,
+                                        Bound alpha) const {
+    const PatternSummary after = parent.summary + replies_.change(parent.side, moved);
+    if (after.fives != 0 || foursOf(after, -parent.side) == 0 || parent.step + 1 >= maxStones)
+        return {};
+    const Score most = -infScore + (depth + 1) * mostBase;
+    if (most > alpha) return {};
+    return most;
 }
 
 // The knower's child `move` of the root, four or five plies above the leaves, from the knower's

@@ -213,6 +213,8 @@ private:
     template <Evaluation Own, Evaluation Model>
     Prediction predictedReply(int step, int depth, const PatternSummary& summary,
                               CandidateList& list, GapCeiling* ceiling);
+    std::optional<Score> lostToFour(const LeafParent& parent, Cell moved, int depth,
+                                    Bound alpha) const;
     // How much a root knows of a child's model value.
     enum class ModelKnown : std::uint8_t { no, exactly, atLeast };
     template <Evaluation Own, Evaluation Model>
