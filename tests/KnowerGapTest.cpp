@@ -28,11 +28,18 @@ Score gapOf(const PatternSummary& s, int knower, bool ownIsA, int depth) {
     return (depth + 1) * knower * (ownIsA ? s.baseA - s.baseB : s.baseB - s.baseA);
 }
 
-// Whether a leaf counts for the bound: four plies below the root, those where the knower has
-// a four do not.
+// Whether a leaf counts for the bound: three plies below the root, those where the opponent
+// has a four do not; four plies below it, those where the knower has a four.
 bool counts(const PatternSummary& leaf, int knower, int rootDepth) {
     const int fours = knower == black ? leaf.blackFours() : leaf.whiteFours();
+    const int opponentFours = knower == black ? leaf.whiteFours() : leaf.blackFours();
+    if (rootDepth == 3) return opponentFours == 0;
     return rootDepth != 4 || fours == 0;
+}
+// Four plies below the root, nor do the leaves of a node one ply above them where the
+// opponent, to move, has a four: the knower's stone before left it open.
+bool countsBelow(const Position& pos, int c, int depth, int rootDepth) {
+    return rootDepth != 4 || depth != 1 || pos.patterns(4, c) == 0;
 }
 
 // The largest gap at the leaves below pos that count, with c to move and depth plies left; the
@@ -41,6 +48,7 @@ Score mostBelow(Position& pos, int c, int depth, int knower, bool ownIsA, int ro
     const PatternSummary summary = summarize(pos.patternTable());
     if (depth == 0 || summary.fives != 0) return gapOf(summary, knower, ownIsA, depth);
     Score most = std::numeric_limits<Score>::min();
+    if (!countsBelow(pos, c, depth, rootDepth)) return most;
     for (int x = 1; x <= boardSize; ++x)
         for (int y = 1; y <= boardSize; ++y) {
             if (!pos.isCandidate(x, y)) continue;

@@ -59,8 +59,26 @@ constexpr Score KnowerGap::windowGap(Kind kind, int b, int w) {
     return kind.knower * (kind.ownIsA ? share.baseA - share.baseB : share.baseB - share.baseA);
 }
 
-constexpr Score KnowerGap::mostAdded(Kind kind, int code, int c, int knowers, int opponents) {
+// Where two or three stones follow, a four that the opponent's first stone makes, the
+// knower's stone after it blocks at every leaf that counts: else the opponent has a four at the
+// leaf, with its turn to move, or makes five there, and the knower's own value lies far below
+// any bound the gap serves. So a window of three of the opponent's stones that its first stone
+// turns into a four counts as the blocked window it becomes, and no stone after adds there;
+// where the four would widen the gap, that is: for a knower by Computer B.
+constexpr bool KnowerGap::closedByBlock(Kind kind, int code) {
     const int b = code / 6, w = code % 6;
+    const int knowers = kind.knower == black ? b : w, opponents = kind.knower == black ? w : b;
+    if ((kind.following != 2 && kind.following != 3) || opponents != 3 || knowers != 0)
+        return false;
+    return windowGap(kind, b + (kind.knower == white), w + (kind.knower == black)) > 0;
+}
+
+constexpr Score KnowerGap::mostAdded(Kind kind, int code, int stone) {
+    const int b = code / 6, w = code % 6;
+    const int c = stone % 2 == 0 ? -kind.knower : kind.knower;
+    const int knowers = stone / 2, opponents = (stone + 1) / 2;  // placed before it at most
+    const bool closed = closedByBlock(kind, code);
+    if (closed && stone == 0) return -windowGap(kind, b, w);
     Score most = 0;  // a window that cannot take the stone adds nothing
     bool first = true;
     for (int k = 0; k <= knowers; ++k)
@@ -68,8 +86,10 @@ constexpr Score KnowerGap::mostAdded(Kind kind, int code, int c, int knowers, in
             const int blacks = b + (kind.knower == black ? k : o);
             const int whites = w + (kind.knower == black ? o : k);
             if (blacks + whites > 4) continue;  // the stone's own cell is empty
-            const Score added = windowGap(kind, blacks + (c == black), whites + (c == white)) -
-                                windowGap(kind, blacks, whites);
+            const Score added =
+                closed && o > 0 ? 0
+                                : windowGap(kind, blacks + (c == black), whites + (c == white)) -
+                                      windowGap(kind, blacks, whites);
             most = first ? added : std::max(most, added);
             first = false;
         }
@@ -93,12 +113,15 @@ constexpr void KnowerGap::share(Kind kind, int code, Shares& shares) {
     Score orderSum = 0, evenSum = 0;
     for (int s = 0; s < kind.following; ++s) {
         const int c = s % 2 == 0 ? -kind.knower : kind.knower;
-        inOrder[s] = mostAdded(kind, code, c, s / 2, (s + 1) / 2);
+        inOrder[s] = mostAdded(kind, code, s);
         Score most = 0;
         for (int k = 0; k <= knowers; ++k)
             for (int o = 0; o <= opponents; ++o) {
                 const bool holds = c == kind.knower ? k > 0 : o > 0;
                 if (!holds || k + o > empty) continue;
+                // The opponent's first stone in the window without the knower's leaves its four
+                // open: no leaf that counts has that.
+                if (closedByBlock(kind, code) && k == 0 && (o == 2 || s == 0)) continue;
                 const Score v = change(k, o);
                 if (v > 0) most = std::max(most, (v + k + o - 1) / (k + o));
             }

@@ -28,9 +28,12 @@ public:
     KnowerGap(const Position& pos, int knower, bool ownIsA, int depth);
 
     // An upper bound of (own - model) from the knower's side over the leaves below the knower's
-    // move to `moved`, after being the root's summary with that stone: every leaf, but four
-    // plies above the leaves only those where the knower has no four. Empty where a four or
-    // five stands after the move, whose threats could end the game above the leaves.
+    // move to `moved`, after being the root's summary with that stone: every leaf, but three
+    // and four plies above the leaves only those where the knower's stone after the opponent's
+    // first has blocked every four that stone made, and four plies above them only those where
+    // the knower has no four. The bound serves only where the knower's own value that the
+    // leaves left out give lies far below the bound's use. Empty where a four or five stands
+    // after the move, whose threats could end the game above the leaves.
     std::optional<Score> below(const PatternSummary& after, Cell moved) const;
 
 private:
@@ -70,9 +73,10 @@ private:
     static constexpr void share(Kind kind, int code, Shares& shares);
     // The difference that a window with b black and w white stones adds, from the knower's side.
     static constexpr Score windowGap(Kind kind, int b, int w);
-    // The most a stone of colour c adds through a window of this code, with up to knowers and
-    // opponents stones of the knower's and the opponent's colour placed there before it.
-    static constexpr Score mostAdded(Kind kind, int code, int c, int knowers, int opponents);
+    // The most the stone-th stone that follows (the opponent's first) adds through a window of
+    // this code, with any of the stones before it placed there too.
+    static constexpr Score mostAdded(Kind kind, int code, int stone);
+    static constexpr bool closedByBlock(Kind kind, int code);
     void measureReach();
     void rank(Following& stone) const;
     // The most the stone adds on any cell once the knower's stone stands on `moved`.

@@ -222,6 +222,9 @@ template <Evaluation Own>
 std::optional<Search::GapCeiling> Search::gapCeiling(const LeafParent& parent,
                                                      const Candidate& move, Bound alpha,
                                                      std::optional<KnowerGap>& gap) {
+    // The gap leaves out the leaves below a four of the opponent's that the knower cannot
+    // block, which score below -winScore + mostBase: a move there loses.
+    if (alpha < mostBase - winScore) return {};
     const std::optional<Score> most = gapBelow<Own>(parent, {move.x, move.y}, 3, alpha, gap);
     if (!most) return {};
     return GapCeiling{*most, alpha};
