@@ -31,9 +31,9 @@ public:
     // move to `moved`, after being the root's summary with that stone: every leaf, but three
     // and four plies above the leaves only those where the knower's stone after the opponent's
     // first has blocked every four that stone made, and four plies above them only those where
-    // the knower has no four. The bound serves only where the knower's own value that the
-    // leaves left out give lies far below the bound's use. Empty where a four or five stands
-    // after the move, whose threats could end the game above the leaves.
+    // the knower has no four. Where the knower's own value comes from a leaf left out, it is at
+    // most mostBase - winScore: a lost move, which no bound is asked about. Empty where a four
+    // or five stands after the move, whose threats could end the game above the leaves.
     std::optional<Score> below(const PatternSummary& after, Cell moved) const;
 
 private:
@@ -73,8 +73,8 @@ private:
     static constexpr void share(Kind kind, int code, Shares& shares);
     // The difference that a window with b black and w white stones adds, from the knower's side.
     static constexpr Score windowGap(Kind kind, int b, int w);
-    // The most the stone-th stone that follows (the opponent's first) adds through a window of
-    // this code, with any of the stones before it placed there too.
+    // The most the stone-th stone that follows (0 for the opponent's first) adds through a
+    // window of this code, with any of the stones before it placed there too.
     static constexpr Score mostAdded(Kind kind, int code, int stone);
     static constexpr bool closedByBlock(Kind kind, int code);
     void measureReach();

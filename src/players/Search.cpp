@@ -183,7 +183,8 @@ std::optional<Score> Search::lostToFour(const LeafParent& parent, Cell moved, in
 // its one stone below the move made. Two fours with different empty cells would bring the
 // model value below the move to winScore, which the bound excludes; a single one the model's
 // last reply blocks, unless the opponent has a four of its own, whose five then leaves the
-// knower's own value far below any bound.
+// knower's own value far below any bound. A window of needed that stays within winScore keeps
+// alpha far above the own values of the leaves that the gap leaves out.
 template <Evaluation Own, Evaluation Model>
 std::optional<Score> Search::boundByModel(const LeafParent& parent, const Candidate& move,
                                           int depth, Bound alpha, std::optional<KnowerGap>& gap,
