@@ -163,11 +163,10 @@ MoveChoice Search::knowingRoot(int step, int depth) {
 // lies at most (depth + 1) * mostBase above -infScore: far below any move that does not lose.
 std::optional<Score> Search::lostToFour(const LeafParent& parent, Cell moved, int depth,
                                         Bound alpha) const {
-    const PatternSummary after = parent.summary + replies_.change(parent.side, moved);
-    if (after.fives != 0 || foursOf(after, -parent.side) == 0 || parent.step + 1 >= maxStones)
-        return {};
     const Score most = -infScore + (depth + 1) * mostBase;
-    if (most > alpha) return {};
+    if (most > alpha || parent.step + 1 >= maxStones) return {};
+    const PatternSummary after = parent.summary + replies_.change(parent.side, moved);
+    if (after.fives != 0 || foursOf(after, -parent.side) == 0) return {};
     return most;
 }
 
