@@ -355,6 +355,7 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
     const auto order = [&] { bestLeafFirst<Own>(list, summary, knower, step); };
     OwnLeaves ownLeaves;
     std::optional<Score> lift;
+    std::optional<Score> spread;
     const auto child = [&](const Candidate& c, Bound a, Bound b) {
         Score model = 0;  // not needed below the root
         if (depth == 2) {
@@ -362,6 +363,9 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
             if (const auto bound = ownBoundBelow<Own>(summary, {c.x, c.y}, knower, step, *lift);
                 bound <= a)
                 return bound;
+            if (const auto bound = ownBoundByFarReply<Own, Model>(parent, {c.x, c.y}, spread);
+                bound && *bound <= a)
+                return *bound;
             return predictedLeafValue<Own, Model>(parent, c, model);
         }
         if (depth == 3)
@@ -384,6 +388,29 @@ Score Search::ownBoundBelow(const PatternSummary& summary, Cell cell, int knower
     const PatternSummary after = summary + replies_.change(knower, cell);
     if (after.fives != 0) return scoreLimit;
     return knower * Own(after, step + 2, 0) + lift;
+}
+
+// An upper bound of the knower's own value below its move to `moved`, one ply above the
+// leaves, from the knower's side, from the model's best far reply; empty where there is none.
+// While no four or five stands after the move, no reply makes five and the knower, to move at
+// the leaf, has no four there: both values of a leaf are its base sums. So the predicted reply
+// lowers the model's base sum at least as much as the best far reply does (its key), and the
+// own base sum by as much, less what the two evaluations weigh apart in the reply's windows:
+// at most the node's spread (replySpread). Where the opponent's best reply is a strong one,
+// this is well below the bound of ownBoundBelow, which leaves the reply out.
+template <Evaluation Own, Evaluation Model>
+std::optional<Score> Search::ownBoundByFarReply(const LeafParent& parent, Cell moved,
+                                                std::optional<Score>& spread) {
+    if (parent.step + 2 > maxStones) return {};
+    const PatternSummary after = parent.summary + replies_.change(parent.side, moved);
+    if (after.fives != 0 || after.fours != 0) return {};
+    keyReplies<Model>(parent);
+    const std::optional<RankedReply> far = farthestReply(parent, moved);
+    if (!far || far->key <= -unbounded) return {};
+    if (!spread)
+        spread =
+            replySpread(pos_, replies_, parent.side, Own == static_cast<Evaluation>(evaluateA));
+    return parent.side * Own(after, parent.step + 2, 0) - static_cast<Score>(far->key) + *spread;
 }
 
 // For ownBoundBelow: what the opponent's threes that one reply turns into fours count by Own,

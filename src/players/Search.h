@@ -18,6 +18,7 @@
 #include "players/MoveChoice.h"
 #include "players/PatternSummary.h"
 #include "players/PlayerKind.h"
+#include "players/ReplySpread.h"
 #include "players/ReplyTable.h"
 
 namespace tarnwick {
@@ -161,6 +162,9 @@ private:
     Score ownBoundBelow(const PatternSummary& summary, Cell cell, int knower, int step, Score lift);
     template <Evaluation Own>
     Score threesLift(const LeafParent& parent);
+    template <Evaluation Own, Evaluation Model>
+    std::optional<Score> ownBoundByFarReply(const LeafParent& parent, Cell moved,
+                                            std::optional<Score>& spread);
     template <Evaluation Own>
     std::optional<Score> ownBoundTwoBelow(const LeafParent& parent, Cell moved, OwnLeaves& leaves,
                                           Bound alpha);

@@ -1,0 +1,58 @@
+#include "players/ReplySpread.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+#include "players/PatternSummary.h"
+
+namespace tarnwick {
+
+namespace {
+
+// What the two evaluations weigh apart in a change, from the knower's side.
+Score weighedApart(const PatternSummary& change, int knower, bool ownIsA) {
+    return knower * (ownIsA ? change.baseA - change.baseB : change.baseB - change.baseA);
+}
+
+}  // namespace
+
+Score replySpread(const Position& pos, const ReplyTable& replies, int knower, bool ownIsA) {
+    const int opponent = -knower;
+    const int knowerStep = Position::codeStep(knower);
+    const auto apart = [&](int code) {
+        return weighedApart(shareChange(opponent, code), knower, ownIsA);
+    };
+    // The knower's stone shares at most four windows with the reply. It raises what one of
+    // them weighs apart by at most `raise`, but for a window of the opponent's three, which the
+    // reply turns into a four unless the knower's stone stands there: by `blocked`.
+    const int three = 3 * Position::codeStep(opponent);
+    Score raise = 0;
+    for (int knowers = 0; knowers <= 2; ++knowers)
+        for (int opponents = 0; knowers + opponents <= 3; ++opponents) {
+            const int code = knowers * knowerStep + opponents * Position::codeStep(opponent);
+            if (code != three) raise = std::max(raise, apart(code + knowerStep) - apart(code));
+        }
+    const Score blocked = std::max(0, apart(three + knowerStep) - apart(three));
+    std::array<std::array<bool, boardSize + 2>, boardSize + 2> near{};
+    for (int x = 1; x <= boardSize; ++x)
+        for (int y = 1; y <= boardSize; ++y) {
+            if (pos.stone(x, y) == 0) continue;
+            for (int u = std::max(1, x - 2); u <= std::min(boardSize, x + 2); ++u)
+                for (int v = std::max(1, y - 2); v <= std::min(boardSize, y + 2); ++v)
+                    near[u][v] = true;
+        }
+    Score spread = std::numeric_limits<Score>::min();
+    for (int x = 1; x <= boardSize; ++x)
+        for (int y = 1; y <= boardSize; ++y) {
+            if (!near[x][y] || pos.stone(x, y) != 0) continue;
+            const PatternSummary& change = replies.change(opponent, {x, y});
+            const int fours = opponent == black ? change.blackFours() : change.whiteFours();
+            spread = std::max(spread,
+                              weighedApart(change, knower, ownIsA) + 4 * raise + fours * blocked);
+        }
+    assert(spread != std::numeric_limits<Score>::min());  // pos holds a stone
+    return spread;
+}
+
+}  // namespace tarnwick
