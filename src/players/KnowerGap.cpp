@@ -33,21 +33,8 @@ KnowerGap::KnowerGap(const Position& pos, int knower, bool ownIsA, int depth)
 // A candidate is a neighbour of a stone: the move stands a step from a stone of the root, and
 // each stone that follows a step from one before it.
 void KnowerGap::measureReach() {
-    constexpr std::uint32_t boardBits = ((1u << boardSize) - 1) << 1;
-    std::array<std::uint32_t, boardSize + 2>& stones = within_[0];
-    stones.fill(0);
-    for (int x = 1; x <= boardSize; ++x)
-        for (int y = 1; y <= boardSize; ++y)
-            if (pos_.stone(x, y) != 0) stones[y] |= 1u << x;
-    for (int k = 1; k <= following_ + 1; ++k) {
-        const auto& inner = within_[k - 1];
-        auto& outer = within_[k];
-        outer.front() = outer.back() = 0;
-        for (int y = 1; y <= boardSize; ++y) {
-            const std::uint32_t rows = inner[y - 1] | inner[y] | inner[y + 1];
-            outer[y] = (rows | rows << 1 | rows >> 1) & boardBits;
-        }
-    }
+    within_[0] = stoneCells(pos_);
+    for (int k = 1; k <= following_ + 1; ++k) within_[k] = widened(within_[k - 1]);
 }
 
 // Where three stones follow the move, no leaf that counts holds a four of the knower's: the

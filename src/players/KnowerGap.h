@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "board/NearStones.h"
 #include "board/Position.h"
 #include "players/PatternSummary.h"
 
@@ -56,8 +57,7 @@ private:
     };
     // Whether the stone may stand on the cell.
     bool mayHold(const Following& stone, Cell cell) const {
-        return pos_.stone(cell.x, cell.y) == 0 &&
-               (within_[stone.reach][cell.y] >> cell.x & 1u) != 0;
+        return pos_.stone(cell.x, cell.y) == 0 && holds(within_[stone.reach], cell);
     }
 
     // What the stones that follow add through a window, by stone and code; for a knower of
@@ -91,9 +91,9 @@ private:
     int knower_;
     bool ownIsA_;
     int following_;
-    // By k and row y, bit x: whether the cell (x, y) lies within k king's steps of a stone of
-    // the root; as far as any stone that follows may stand.
-    std::array<std::array<std::uint32_t, boardSize + 2>, maxFollowing + 2> within_;
+    // By k: the cells within k king's steps of a stone of the root; as far as any stone that
+    // follows may stand.
+    std::array<CellRows, maxFollowing + 2> within_;
     std::array<Following, maxFollowing> stones_;
 };
 

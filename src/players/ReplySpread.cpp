@@ -4,6 +4,7 @@
 #include <cassert>
 #include <limits>
 
+#include "board/NearStones.h"
 #include "players/PatternSummary.h"
 
 namespace tarnwick {
@@ -34,18 +35,11 @@ Score replySpread(const Position& pos, const ReplyTable& replies, int knower, bo
             if (code != three) raise = std::max(raise, apart(code + knowerStep) - apart(code));
         }
     const Score blocked = std::max(0, apart(three + knowerStep) - apart(three));
-    std::array<std::array<bool, boardSize + 2>, boardSize + 2> near{};
-    for (int x = 1; x <= boardSize; ++x)
-        for (int y = 1; y <= boardSize; ++y) {
-            if (pos.stone(x, y) == 0) continue;
-            for (int u = std::max(1, x - 2); u <= std::min(boardSize, x + 2); ++u)
-                for (int v = std::max(1, y - 2); v <= std::min(boardSize, y + 2); ++v)
-                    near[u][v] = true;
-        }
+    const CellRows near = nearStones(pos, 2);
     Score spread = std::numeric_limits<Score>::min();
     for (int x = 1; x <= boardSize; ++x)
         for (int y = 1; y <= boardSize; ++y) {
-            if (!near[x][y] || pos.stone(x, y) != 0) continue;
+            if (!holds(near, {x, y}) || pos.stone(x, y) != 0) continue;
             const PatternSummary& change = replies.change(opponent, {x, y});
             const int fours = opponent == black ? change.blackFours() : change.whiteFours();
             spread = std::max(spread,

@@ -2,21 +2,15 @@
 
 #include <cassert>
 
+#include "board/NearStones.h"
+
 namespace tarnwick {
 
 void ReplyTable::reset(const Position& pos, int reach) {
-    // The cells within reach of a stone: the stones' squares of side 2 reach + 1, as a union.
-    std::array<std::array<bool, boardSize + 2>, boardSize + 2> nearStone{};
-    for (int x = 1; x <= boardSize; ++x)
-        for (int y = 1; y <= boardSize; ++y) {
-            if (pos.stone(x, y) == 0) continue;
-            for (int u = std::max(1, x - reach); u <= std::min(boardSize, x + reach); ++u)
-                for (int v = std::max(1, y - reach); v <= std::min(boardSize, y + reach); ++v)
-                    nearStone[u][v] = true;
-        }
+    const CellRows near = nearStones(pos, reach);
     for (int x = 1; x <= boardSize; ++x)
         for (int y = 1; y <= boardSize; ++y)
-            if (nearStone[x][y] && pos.stone(x, y) == 0) recount(pos, {x, y});
+            if (holds(near, {x, y}) && pos.stone(x, y) == 0) recount(pos, {x, y});
 }
 
 void ReplyTable::placing(const Position& pos, Cell cell, int c) {

@@ -360,10 +360,11 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
         Score model = 0;  // not needed below the root
         if (depth == 2) {
             if (!lift) lift = threesLift<Own>(parent);
-            if (const auto bound = ownBoundBelow<Own>(summary, {c.x, c.y}, knower, step, *lift);
-                bound <= a)
+            const PatternSummary after = summary + replies_.change(knower, {c.x, c.y});
+            if (const auto bound = ownBoundBelow<Own>(after, knower, step, *lift); bound <= a)
                 return bound;
-            if (const auto bound = ownBoundByFarReply<Own, Model>(parent, {c.x, c.y}, spread);
+            if (const auto bound =
+                    ownBoundByFarReply<Own, Model>(parent, {c.x, c.y}, after, spread);
                 bound && *bound <= a)
                 return *bound;
             return predictedLeafValue<Own, Model>(parent, c, model);
@@ -376,22 +377,22 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
     return thresholdValue(list, killerFor<Own>(step), threshold, alpha, beta, order, child);
 }
 
-// An upper bound of the knower's own value below its move to `cell`, one ply above the leaves,
-// from the knower's side; scoreLimit where there is none. No reply of the opponent raises the
-// knower's fours, and by Computer A's evaluation none raises its base sum either, so no leaf
-// scores above the child scored as a leaf with the knower to move, while no five is on the
-// board. Computer B's evaluation drops the opponent's threes as they become fours, and nothing
-// else that a reply changes counts for the knower: lift is the most that one reply drops so.
+// An upper bound of the knower's own value below its move, one ply above the leaves, from the
+// knower's side; scoreLimit where there is none. after is the node's summary with the move. No
+// reply of the opponent raises the knower's fours, and by Computer A's evaluation none raises its
+// base sum either, so no leaf scores above the child scored as a leaf with the knower to move,
+// while no five is on the board. Computer B's evaluation drops the opponent's threes as they become
+// fours, and nothing else that a reply changes counts for the knower: lift is the most that one
+// reply drops so.
 template <Evaluation Own>
-Score Search::ownBoundBelow(const PatternSummary& summary, Cell cell, int knower, int step,
-                            Score lift) {
-    const PatternSummary after = summary + replies_.change(knower, cell);
+Score Search::ownBoundBelow(const PatternSummary& after, int knower, int step, Score lift) {
     if (after.fives != 0) return scoreLimit;
     return knower * Own(after, step + 2, 0) + lift;
 }
 
 // An upper bound of the knower's own value below its move to `moved`, one ply above the
 // leaves, from the knower's side, from the model's best far reply; empty where there is none.
+// after is the node's summary with the move.
 // While no four or five stands after the move, no reply makes five and the knower, to move at
 // the leaf, has no four there: both values of a leaf are its base sums. So the predicted reply
 // lowers the model's base sum at least as much as the best far reply does (its key), and the
@@ -400,9 +401,9 @@ Score Search::ownBoundBelow(const PatternSummary& summary, Cell cell, int knower
 // this is well below the bound of ownBoundBelow, which leaves the reply out.
 template <Evaluation Own, Evaluation Model>
 std::optional<Score> Search::ownBoundByFarReply(const LeafParent& parent, Cell moved,
+                                                const PatternSummary& after,
                                                 std::optional<Score>& spread) {
     if (parent.step + 2 > maxStones) return {};
-    const PatternSummary after = parent.summary + replies_.change(parent.side, moved);
     if (after.fives != 0 || after.fours != 0) return {};
     keyReplies<Model>(parent);
     const std::optional<RankedReply> far = farthestReply(parent, moved);

@@ -159,11 +159,12 @@ private:
     template <Evaluation Own, Evaluation Model>
     Score knowerNode(int step, int depth, Bound alpha, Bound beta);
     template <Evaluation Own>
-    Score ownBoundBelow(const PatternSummary& summary, Cell cell, int knower, int step, Score lift);
+    Score ownBoundBelow(const PatternSummary& after, int knower, int step, Score lift);
     template <Evaluation Own>
     Score threesLift(const LeafParent& parent);
     template <Evaluation Own, Evaluation Model>
     std::optional<Score> ownBoundByFarReply(const LeafParent& parent, Cell moved,
+                                            const PatternSummary& after,
                                             std::optional<Score>& spread);
     template <Evaluation Own>
     std::optional<Score> ownBoundTwoBelow(const LeafParent& parent, Cell moved, OwnLeaves& leaves,
