@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "players/ReplySpread.h"
+
 namespace tarnwick {
 
 namespace {

@@ -18,7 +18,6 @@
 #include "players/MoveChoice.h"
 #include "players/PatternSummary.h"
 #include "players/PlayerKind.h"
-#include "players/ReplySpread.h"
 #include "players/ReplyTable.h"
 
 namespace tarnwick {
