@@ -825,13 +825,19 @@ template <Evaluation Own, Evaluation Model>
 Search::Prediction Search::predictedReply(int step, int depth, const PatternSummary& summary,
                                           CandidateList& list, GapCeiling* ceiling) {
     const int side = sideToMove(step + 1);
+    Cell& lastPredicted = predictedFor<Model>(step);
+    if (depth == 2 && thresholdFor(side) == infScore)
+        if (const auto five = firstFiveReply<Model, Own>(step, summary, list)) {
+            const Candidate& c = list.inScanOrder(five->scan);
+            lastPredicted = {c.x, c.y};
+            return *five;
+        }
     // The reply predicted last at this step is often the reply here too; else the reply that
     // scores best at once comes first. Four or more plies above the leaves, a reply tried late
     // that beats the best so far costs a deep search of its own, so the others follow in the
     // order of what they score at once.
     // Where the side to move has a four, the reply that scores best at once makes five and
     // settles the prediction.
-    Cell& lastPredicted = predictedFor<Model>(step);
     const int last = thresholdFor(side) == infScore ? -1 : list.scanIndexOf(lastPredicted);
     if (depth >= 4)
         orderByLeafValue<Model>(list, summary, side, step);
@@ -863,6 +869,25 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
         lastPredicted = {chosen.x, chosen.y};
     }
     return {choice.scan, choice.value, std::nullopt};
+}
+
+// The model's prediction two plies above the leaves where the side to move has a four: the
+// first five-maker in scan order, with its model value. Only a five reaches the threshold,
+// infScore, there: its node is terminal one ply above the leaves, where its value counts twice,
+// while below any other reply no leaf holds a five of the side's, and a leaf scores for the side
+// at most its base sum and a win to come with the bonuses of its fours, far below infScore.
+// Empty where no candidate makes five.
+template <Evaluation Model, Evaluation Partner>
+std::optional<Search::Prediction> Search::firstFiveReply(int step, const PatternSummary& summary,
+                                                         const CandidateList& list) {
+    const int side = sideToMove(step + 1);
+    const LeafParent parent{step, side, summary, list};
+    for (int i = 0; i < list.size(); ++i) {
+        const Candidate& c = list.inScanOrder(i);
+        if (replies_.change(side, {c.x, c.y}).fives == 0) continue;
+        return Prediction{i, leafChildValue<Model, Partner>(parent, c, -unbounded), std::nullopt};
+    }
+    return {};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1127,6 +1152,10 @@ Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move
     Score bestModel = -scoreLimit;
     PatternSummary predicted{};
     const Cell moved{move.x, move.y};
+    if (predictFive<Model>(parent, moved, after, threshold, bestModel, predicted)) {
+        model = bestModel;
+        return knower * Own(predicted, childStep + 1, 0);
+    }
     NearShifts near(pos_, moved, knower, opponent);
     if (predictFromRanking<Model>(parent, moved, after, near, threshold, bestModel, predicted)) {
         model = bestModel;
@@ -1142,6 +1171,36 @@ Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move
     });
     model = bestModel;
     return knower * Own(predicted, childStep + 1, 0);
+}
+
+// The reply that the model predicts below the knower's child `moved` where the opponent has a
+// four, whose threshold is infScore: a leaf with a five scores above every leaf without one,
+// which stays within mostBase of nought while a five lies within mostBase of infScore. So the
+// first of the parent's five-makers in scan order that the child's stone leaves open and whose
+// leaf reaches the threshold is predicted, or else the first best of their leaves. Sets the
+// predicted leaf's model value, from the opponent's side, and its summary; false where the
+// five-makers are too many to keep.
+template <Evaluation Model>
+bool Search::predictFive(const LeafParent& parent, Cell moved, const PatternSummary& after,
+                         Score threshold, Score& bestModel, PatternSummary& predicted) {
+    if (threshold != infScore) return false;
+    keyReplies<Model>(parent);
+    const int opponent = -parent.side;
+    bool found = false;
+    for (int i = 0; i < parent.fiveCount; ++i) {
+        const Cell cell = parent.fiveMakers[i];
+        if (cell == moved) continue;
+        ++nodes;
+        const PatternSummary leaf =
+            after + replies_.changeAfter(pos_, moved, parent.side, opponent, cell);
+        const Score v = opponent * Model(leaf, parent.step + 2, 0);
+        if (found && v <= bestModel) continue;
+        found = true;
+        bestModel = v;
+        predicted = leaf;
+        if (v >= threshold) break;
+    }
+    return found;
 }
 
 // The reply that the model predicts below the knower's child `moved`, without scanning all the

@@ -217,6 +217,9 @@ private:
     template <Evaluation Own, Evaluation Model>
     Prediction predictedReply(int step, int depth, const PatternSummary& summary,
                               CandidateList& list, GapCeiling* ceiling);
+    template <Evaluation Model, Evaluation Partner>
+    std::optional<Prediction> firstFiveReply(int step, const PatternSummary& summary,
+                                             const CandidateList& list);
     std::optional<Score> lostToFour(const LeafParent& parent, Cell moved, int depth,
                                     Bound alpha) const;
     // How much a root knows of a child's model value.
@@ -278,6 +281,9 @@ private:
     std::optional<Score> leavesFromRanking(const LeafParent& parent, Cell moved,
                                            const PatternSummary& after, NearShifts& near,
                                            Score threshold, Bound highest, Cell& killer);
+    template <Evaluation Model>
+    bool predictFive(const LeafParent& parent, Cell moved, const PatternSummary& after,
+                     Score threshold, Score& bestModel, PatternSummary& predicted);
     template <Evaluation Model>
     bool predictFromRanking(const LeafParent& parent, Cell moved, const PatternSummary& after,
                             NearShifts& near, Score threshold, Score& bestModel,
