@@ -159,6 +159,21 @@ TEST(BenchFastSearch, GivesTheFullWidthAnswersOnTheBenchPositions) {
         for (int depth : {2, 3}) expectSameAnswers(stonesOf(benchPositions()), kind, depth);
 }
 
+// A field of white's threes outweighs black's open four so far that by both evaluations black's
+// five scores below infScore: it does not end the game, and the search goes on below it. No
+// game reaches it: white has far more stones than black.
+TEST(FastSearchBesideFour, GivesTheFullWidthAnswersWhereAFiveDoesNotEndTheGame) {
+    const std::string field = "OO.O.OO.O.OO.O.";
+    const Stones stones = fromDiagram(1, 1,
+                                      {field, "", field, "", field, "", field, "", "", "", "..XXXX",
+                                       "", "", "", "..............X"});
+    for (PlayerKind kind : computerKinds)
+        for (int depth = 1; depth <= 4; ++depth) {
+            SCOPED_TRACE(depth);
+            EXPECT_EQ(differences(stones, kind, depth, usualOpponent(kind)), "");
+        }
+}
+
 // A knower facing its own kind, which a game set up by hand can ask for.
 TEST(FastSearchOwnKind, KnowerOfItsOwnKindGivesTheFullWidthAnswers) {
     for (PlayerKind kind : {PlayerKind::aKnowsB, PlayerKind::bKnowsA})

@@ -156,7 +156,8 @@ MoveChoice Search::knowingRoot(int step, int depth) {
 
 // The knower's move `moved` at a root depth plies above the leaves, from the knower's side,
 // where it leaves the opponent a four: its own value is at most the bound returned, where that
-// is at most alpha. The opponent's five reaches the threshold of its node by the model, so the
+// is at most alpha. The opponent's five ends the game by both evaluations, unless the knower's
+// base sums outweigh its bonus, and then reaches the threshold of its node by the model, so the
 // predicted reply reaches it too, and the model value below the move is at most -infScore.
 // Where the model value of a knower's node lies that low, no child reaches its threshold and
 // the model value is their maximum; at every leaf and terminal node the own value exceeds the
@@ -169,7 +170,18 @@ std::optional<Score> Search::lostToFour(const LeafParent& parent, Cell moved, in
     if (most > alpha || parent.step + 1 >= maxStones) return {};
     const PatternSummary after = parent.summary + replies_.change(parent.side, moved);
     if (after.fives != 0 || foursOf(after, -parent.side) == 0) return {};
-    return most;
+    const int opponent = -parent.side;
+    for (int i = 0; i < parent.list.size(); ++i) {
+        const Cell cell{parent.list.inScanOrder(i).x, parent.list.inScanOrder(i).y};
+        if (cell == moved) continue;
+        const PatternSummary five =
+            after + replies_.changeAfter(pos_, moved, parent.side, opponent, cell);
+        if (five.fives == 0) continue;
+        // Where both base sums lie within the bonus of a five, it scores infScore or more.
+        const bool ends = opponent * five.baseA + 5000 >= 0 && opponent * five.baseB + 5000 >= 0;
+        return ends ? std::optional<Score>(most) : std::nullopt;
+    }
+    return {};
 }
 
 // The knower's child `move` of the root, four or five plies above the leaves, from the knower's
@@ -871,12 +883,14 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
     return {choice.scan, choice.value, std::nullopt};
 }
 
-// The model's prediction two plies above the leaves where the side to move has a four: the
-// first five-maker in scan order, with its model value. Only a five reaches the threshold,
-// infScore, there: its node is terminal one ply above the leaves, where its value counts twice,
-// while below any other reply no leaf holds a five of the side's, and a leaf scores for the side
-// at most its base sum and a win to come with the bonuses of its fours, far below infScore.
-// Empty where no candidate makes five.
+// The model's prediction two plies above the leaves where the side to move has a four, whose
+// threshold is infScore: the first of its five-makers in scan order whose value reaches it, with
+// that value. No other reply reaches it: below one, no leaf holds a five of the side's, and a
+// leaf scores for the side at most its base sum and a win to come with the bonuses of its fours,
+// far below infScore. A five mostly reaches it, its node terminal one ply above the leaves where
+// its value counts twice; but where the other side's base sum outweighs the five's bonus, the
+// five scores below infScore and the game goes on below it. Empty where no five-maker reaches
+// the threshold.
 template <Evaluation Model, Evaluation Partner>
 std::optional<Search::Prediction> Search::firstFiveReply(int step, const PatternSummary& summary,
                                                          const CandidateList& list) {
@@ -885,7 +899,8 @@ std::optional<Search::Prediction> Search::firstFiveReply(int step, const Pattern
     for (int i = 0; i < list.size(); ++i) {
         const Candidate& c = list.inScanOrder(i);
         if (replies_.change(side, {c.x, c.y}).fives == 0) continue;
-        return Prediction{i, leafChildValue<Model, Partner>(parent, c, -unbounded), std::nullopt};
+        const Score v = leafChildValue<Model, Partner>(parent, c, -unbounded);
+        if (v >= infScore) return Prediction{i, v, std::nullopt};
     }
     return {};
 }
