@@ -156,9 +156,9 @@ MoveChoice Search::knowingRoot(int step, int depth) {
 
 // The knower's move `moved` at a root depth plies above the leaves, from the knower's side,
 // where it leaves the opponent a four: its own value is at most the bound returned, where that
-// is at most alpha. The opponent's five ends the game by both evaluations, unless the knower's
-// base sums outweigh its bonus, and then reaches the threshold of its node by the model, so the
-// predicted reply reaches it too, and the model value below the move is at most -infScore.
+// is at most alpha. Where the base sums do not outweigh the bonus of the opponent's five, the
+// five ends the game by both evaluations and reaches the threshold of its node by the model, so
+// the predicted reply reaches it too, and the model value below the move is at most -infScore.
 // Where the model value of a knower's node lies that low, no child reaches its threshold and
 // the model value is their maximum; at every leaf and terminal node the own value exceeds the
 // model value by the difference of the base sums, times the terminal factor, at most depth + 1.
