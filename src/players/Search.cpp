@@ -1078,17 +1078,28 @@ std::optional<Score> Search::firstFiveBelow(const LeafParent& parent, Cell moved
     if (threshold != infScore) return {};
     keyReplies<Value>(parent);
     const int reply = -parent.side;
+    std::optional<Score> value;
+    forEachFiveLeaf(parent, moved, after, [&](const PatternSummary& leaf) {
+        const Score v = reply * Value(leaf, parent.step + 2, 0);
+        if (v >= threshold) value = highest <= threshold ? threshold : v;
+        return false;  // the first decides
+    });
+    return value;
+}
+
+// Calls visit(leaf) for the leaves below the parent's child `moved` where the replying side
+// makes five, in scan order, while it returns true: the keyed five-makers that the child's
+// stone leaves open.
+template <typename Visit>
+void Search::forEachFiveLeaf(const LeafParent& parent, Cell moved, const PatternSummary& after,
+                             Visit&& visit) {
     for (int i = 0; i < parent.fiveCount; ++i) {
         const Cell cell = parent.fiveMakers[i];
         if (cell == moved) continue;
         ++nodes;
-        const PatternSummary leaf =
-            after + replies_.changeAfter(pos_, moved, parent.side, reply, cell);
-        const Score v = reply * Value(leaf, parent.step + 2, 0);
-        if (v < threshold) return {};
-        return highest <= threshold ? threshold : v;
+        if (!visit(after + replies_.changeAfter(pos_, moved, parent.side, -parent.side, cell)))
+            return;
     }
-    return {};
 }
 
 // The value of the child `moved` of the parent, from the child's side, found without scanning
@@ -1202,19 +1213,15 @@ bool Search::predictFive(const LeafParent& parent, Cell moved, const PatternSumm
     keyReplies<Model>(parent);
     const int opponent = -parent.side;
     bool found = false;
-    for (int i = 0; i < parent.fiveCount; ++i) {
-        const Cell cell = parent.fiveMakers[i];
-        if (cell == moved) continue;
-        ++nodes;
-        const PatternSummary leaf =
-            after + replies_.changeAfter(pos_, moved, parent.side, opponent, cell);
+    forEachFiveLeaf(parent, moved, after, [&](const PatternSummary& leaf) {
         const Score v = opponent * Model(leaf, parent.step + 2, 0);
-        if (found && v <= bestModel) continue;
-        found = true;
-        bestModel = v;
-        predicted = leaf;
-        if (v >= threshold) break;
-    }
+        if (!found || v > bestModel) {  // of equal leaves the first is predicted
+            found = true;
+            bestModel = v;
+            predicted = leaf;
+        }
+        return v < threshold;
+    });
     return found;
 }
 

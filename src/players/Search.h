@@ -277,6 +277,9 @@ private:
     std::optional<Score> firstFiveBelow(const LeafParent& parent, Cell moved,
                                         const PatternSummary& after, Score threshold,
                                         Bound highest);
+    template <typename Visit>
+    void forEachFiveLeaf(const LeafParent& parent, Cell moved, const PatternSummary& after,
+                         Visit&& visit);
     template <Evaluation Value>
     std::optional<Score> leavesFromRanking(const LeafParent& parent, Cell moved,
                                            const PatternSummary& after, NearShifts& near,
