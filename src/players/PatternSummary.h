@@ -44,6 +44,11 @@ struct alignas(16) PatternSummary {
     bool operator==(const PatternSummary&) const = default;
 };
 
+// The fours of one side (black or white) in a summary.
+constexpr int foursOf(const PatternSummary& summary, int side) {
+    return side == black ? summary.blackFours() : summary.whiteFours();
+}
+
 namespace detail {
 
 constexpr std::array<std::int32_t, 6> weightA{0, 5, 25, 125, 625, 0};

@@ -41,9 +41,8 @@ Score replySpread(const Position& pos, const ReplyTable& replies, int knower, bo
         for (int y = 1; y <= boardSize; ++y) {
             if (!holds(near, {x, y}) || pos.stone(x, y) != 0) continue;
             const PatternSummary& change = replies.change(opponent, {x, y});
-            const int fours = opponent == black ? change.blackFours() : change.whiteFours();
-            spread = std::max(spread,
-                              weighedApart(change, knower, ownIsA) + 4 * raise + fours * blocked);
+            spread = std::max(spread, weighedApart(change, knower, ownIsA) + 4 * raise +
+                                          foursOf(change, opponent) * blocked);
         }
     assert(spread != std::numeric_limits<Score>::min());  // pos holds a stone
     return spread;

@@ -25,10 +25,6 @@ Score thresholdWith(int fours) {
     return fours > 0 ? infScore : winScore;
 }
 
-int foursOf(const PatternSummary& summary, int side) {
-    return side == black ? summary.blackFours() : summary.whiteFours();
-}
-
 // No base sum exceeds it: a window weighs at most the 625 of a four.
 constexpr Score mostBase = windowTotal * 625;
 
@@ -170,13 +166,13 @@ std::optional<Score> Search::lostToFour(const LeafParent& parent, Cell moved, in
     if (most > alpha || parent.step + 1 >= maxStones) return {};
     const PatternSummary after = parent.summary + replies_.change(parent.side, moved);
     if (after.fives != 0 || foursOf(after, -parent.side) == 0) return {};
+    // The knower's stone makes no five of the opponent's, and blocks one only on its cell.
     const int opponent = -parent.side;
     for (int i = 0; i < parent.list.size(); ++i) {
         const Cell cell{parent.list.inScanOrder(i).x, parent.list.inScanOrder(i).y};
-        if (cell == moved) continue;
+        if (cell == moved || replies_.change(opponent, cell).fives == 0) continue;
         const PatternSummary five =
             after + replies_.changeAfter(pos_, moved, parent.side, opponent, cell);
-        if (five.fives == 0) continue;
         // Where both base sums lie within the bonus of a five, it scores infScore or more.
         const bool ends = opponent * five.baseA + 5000 >= 0 && opponent * five.baseB + 5000 >= 0;
         return ends ? std::optional<Score>(most) : std::nullopt;
