@@ -159,19 +159,26 @@ TEST(BenchFastSearch, GivesTheFullWidthAnswersOnTheBenchPositions) {
         for (int depth : {2, 3}) expectSameAnswers(stonesOf(benchPositions()), kind, depth);
 }
 
-// A field of white's threes outweighs black's open four so far that by both evaluations black's
-// five scores below infScore: it does not end the game, and the search goes on below it. No
-// game reaches it: white has far more stones than black.
+// Positions where a five does not end the game: the other side's base sums hold it below
+// infScore, and the search goes on below it. The first is no game's (white has far more stones
+// than black): a field of white's threes beside black's open four, white to move; in the
+// second, from random play, a five of white's stands beside black's fours.
 TEST(FastSearchBesideFour, GivesTheFullWidthAnswersWhereAFiveDoesNotEndTheGame) {
     const std::string field = "OO.O.OO.O.OO.O.";
-    const Stones stones = fromDiagram(1, 1,
-                                      {field, "", field, "", field, "", field, "", "", "", "..XXXX",
-                                       "", "", "", "..............X"});
-    for (PlayerKind kind : computerKinds)
-        for (int depth = 1; depth <= 4; ++depth) {
-            SCOPED_TRACE(depth);
-            EXPECT_EQ(differences(stones, kind, depth, usualOpponent(kind)), "");
-        }
+    const std::vector<Stones> positions{
+        fromDiagram(1, 1,
+                    {field, "", field, "", field, "", field, "", "", "", "..XXXX", "", "", "",
+                     "..............X"}),
+        fromDiagram(
+            1, 1,
+            {".OX...X..O", "...X.O.OXX", ".X.......O", "O......XOO", ".O.X.XXXO", "..O....X",
+             "..O....X.O", "OO.XOXX..OO", ".OO.XX....O", ".O.XX..X", "X...OXO.X.X"})};
+    for (const Stones& stones : positions)
+        for (PlayerKind kind : computerKinds)
+            for (int depth = 1; depth <= 4; ++depth) {
+                SCOPED_TRACE(depth);
+                EXPECT_EQ(differences(stones, kind, depth, usualOpponent(kind)), "");
+            }
 }
 
 // A knower facing its own kind, which a game set up by hand can ask for.

@@ -834,7 +834,7 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
                                           CandidateList& list, GapCeiling* ceiling) {
     const int side = sideToMove(step + 1);
     Cell& lastPredicted = predictedFor<Model>(step);
-    if (depth == 2 && thresholdFor(side) == infScore)
+    if (depth == 2 && thresholdFor(side) == infScore && summary.fives == 0)
         if (const auto five = firstFiveReply<Model, Own>(step, summary, list)) {
             const Candidate& c = list.inScanOrder(five->scan);
             lastPredicted = {c.x, c.y};
@@ -885,8 +885,8 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
 // leaf scores for the side at most its base sum and a win to come with the bonuses of its fours,
 // far below infScore. A five mostly reaches it, its node terminal one ply above the leaves where
 // its value counts twice; but where the other side's base sum outweighs the five's bonus, the
-// five scores below infScore and the game goes on below it. Empty where no five-maker reaches
-// the threshold.
+// five scores below infScore and the game goes on below it. Asked only where no five stands yet.
+// Empty where no five-maker reaches the threshold.
 template <Evaluation Model, Evaluation Partner>
 std::optional<Search::Prediction> Search::firstFiveReply(int step, const PatternSummary& summary,
                                                          const CandidateList& list) {
@@ -1201,11 +1201,12 @@ Score Search::predictedLeafValue(const LeafParent& parent, const Candidate& move
 // first of the parent's five-makers in scan order that the child's stone leaves open and whose
 // leaf reaches the threshold is predicted, or else the first best of their leaves. Sets the
 // predicted leaf's model value, from the opponent's side, and its summary; false where the
-// five-makers are too many to keep.
+// five-makers are too many to keep, or where a five of the knower's, which does not end the
+// game where the base sums outweigh its bonus, stands already and decides every leaf.
 template <Evaluation Model>
 bool Search::predictFive(const LeafParent& parent, Cell moved, const PatternSummary& after,
                          Score threshold, Score& bestModel, PatternSummary& predicted) {
-    if (threshold != infScore) return false;
+    if (threshold != infScore || after.fives != 0) return false;
     keyReplies<Model>(parent);
     const int opponent = -parent.side;
     bool found = false;
