@@ -25,7 +25,9 @@ KnowerGap::KnowerGap(const Position& pos, int knower, bool ownIsA, int depth)
     const Shares& shares = sharesFor({knower, ownIsA, following_});
     for (int s = 0; s < following_; ++s) {
         stones_[s].reach = s + 2;
-        stones_[s].byCode = &shares[s];
+        stones_[s].byCode = &shares.any[s];
+        stones_[s].alone = &shares.alone[s];
+        stones_[s].helpedOnOneLine = s == opponentsSecond;
         rank(stones_[s]);
     }
 }
@@ -60,10 +62,10 @@ constexpr bool KnowerGap::closedByBlock(Kind kind, int code) {
     return windowGap(kind, b + (kind.knower == white), w + (kind.knower == black)) > 0;
 }
 
-constexpr Score KnowerGap::mostAdded(Kind kind, int code, int stone) {
+constexpr Score KnowerGap::mostAdded(Kind kind, int code, int stone, int opponents) {
     const int b = code / 6, w = code % 6;
     const int c = stone % 2 == 0 ? -kind.knower : kind.knower;
-    const int knowers = stone / 2, opponents = (stone + 1) / 2;  // placed before it at most
+    const int knowers = stone / 2;  // placed before it at most
     const bool closed = closedByBlock(kind, code);
     if (closed && stone == 0) return -windowGap(kind, b, w);
     Score most = 0;  // a window that cannot take the stone adds nothing
@@ -87,6 +89,9 @@ constexpr Score KnowerGap::mostAdded(Kind kind, int code, int stone) {
 // the order of play, each stone taking the most it adds after any of the earlier ones; or
 // evenly, each stone taking the most that any group of stones holding it adds, per stone, and
 // nothing less. The one that gives the stones less in all serves.
+// By the order of play, the opponent's second stone adds less in the windows without its
+// first: those through its cell but one line's, as windows holding both cells lie on the line
+// between them. (The knower's first stone gains next to nothing so.)
 constexpr void KnowerGap::share(Kind kind, int code, Shares& shares) {
     const int b = code / 6, w = code % 6;
     const int empty = 5 - b - w;
@@ -100,7 +105,7 @@ constexpr void KnowerGap::share(Kind kind, int code, Shares& shares) {
     Score orderSum = 0, evenSum = 0;
     for (int s = 0; s < kind.following; ++s) {
         const int c = s % 2 == 0 ? -kind.knower : kind.knower;
-        inOrder[s] = mostAdded(kind, code, s);
+        inOrder[s] = mostAdded(kind, code, s, (s + 1) / 2);
         Score most = 0;
         for (int k = 0; k <= knowers; ++k)
             for (int o = 0; o <= opponents; ++o) {
@@ -116,8 +121,12 @@ constexpr void KnowerGap::share(Kind kind, int code, Shares& shares) {
         orderSum += inOrder[s];
         evenSum += evenly[s];
     }
-    const auto& chosen = evenSum < orderSum ? evenly : inOrder;
-    for (int s = 0; s < kind.following; ++s) shares[s][code] = chosen[s];
+    const bool even = evenSum < orderSum;
+    for (int s = 0; s < kind.following; ++s) {
+        shares.any[s][code] = even ? evenly[s] : inOrder[s];
+        const bool helpedOnOneLine = !even && s == opponentsSecond;
+        shares.alone[s][code] = helpedOnOneLine ? mostAdded(kind, code, s, 0) : shares.any[s][code];
+    }
 }
 
 constexpr KnowerGap::Shares KnowerGap::shares(Kind kind) {
@@ -161,14 +170,36 @@ void KnowerGap::rank(Following& stone) const {
     for (int x = 1; x <= boardSize; ++x)
         for (int y = 1; y <= boardSize; ++y) {
             if (!mayHold(stone, {x, y})) continue;
-            const auto& through = pos_.windows()[x][y];
-            Score gain = 0;
-            for (int k = 1; k <= through[0]; ++k)
-                gain += (*stone.byCode)[pos_.windowCode(through[k])];
+            const Score gain = stone.helpedOnOneLine ? gainHelpedOnOneLine(stone, {x, y})
+                                                     : gainThroughWindows(stone, {x, y});
             stone.byCell[x][y] = gain;
             keepBest(stone.top, stone.count, {{x, y}, gain},
                      [](const Ranked& r) { return r.gain; });
         }
+}
+
+Score KnowerGap::gainThroughWindows(const Following& stone, Cell cell) const {
+    const auto& through = pos_.windows()[cell.x][cell.y];
+    Score gain = 0;
+    for (int k = 1; k <= through[0]; ++k) gain += (*stone.byCode)[pos_.windowCode(through[k])];
+    return gain;
+}
+
+// The shares of the windows without the opponent's stone before, and the help of that stone
+// on the one line that gains most by it.
+Score KnowerGap::gainHelpedOnOneLine(const Following& stone, Cell cell) const {
+    Score gain = 0, helped = 0;
+    for (int d = 0; d < 4; ++d) {
+        Score line = 0;
+        for (const int w : windowsAlong(cell, d)) {
+            if (w == 0) continue;
+            const int code = pos_.windowCode(w);
+            gain += (*stone.alone)[code];
+            line += (*stone.byCode)[code] - (*stone.alone)[code];
+        }
+        helped = std::max(helped, line);
+    }
+    return gain + helped;
 }
 
 Score KnowerGap::bestAfter(const Following& stone, Cell moved) const {
@@ -194,24 +225,30 @@ Score KnowerGap::bestOffLines(const Following& stone, Cell moved) const {
 }
 
 // A cell t steps along the line shares with `moved` the windows of places max(0, -t) to
-// min(4, 4 - t) of those through `moved`, and gains by what the knower's stone does to each.
+// min(4, 4 - t) of those through `moved`, and gains by what the knower's stone does to each:
+// the change of their shares alone, and of the line's help where that grows.
 Score KnowerGap::bestOnLine(const Following& stone, Cell moved, int d) const {
     const int step = Position::codeStep(knower_);
     const auto& windows = windowsAlong(moved, d);
-    std::array<Score, 6> prefix{};  // the gains of the windows of places below k
+    // The changes of the windows of places below k.
+    std::array<Score, 6> alone{}, helped{};
     for (int k = 0; k < 5; ++k) {
-        Score gain = 0;
+        Score aloneGain = 0, helpedGain = 0;
         if (windows[k] != 0) {
             const int code = pos_.windowCode(windows[k]);
-            gain = (*stone.byCode)[code + step] - (*stone.byCode)[code];
+            const auto help = [&](int c) { return (*stone.byCode)[c] - (*stone.alone)[c]; };
+            aloneGain = (*stone.alone)[code + step] - (*stone.alone)[code];
+            helpedGain = help(code + step) - help(code);
         }
-        prefix[k + 1] = prefix[k] + gain;
+        alone[k + 1] = alone[k] + aloneGain;
+        helped[k + 1] = helped[k] + helpedGain;
     }
     Score best = noCell;
     for (int t = -4; t <= 4; ++t) {
         const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
         if (t == 0 || !onBoard(cell.x, cell.y) || !mayHold(stone, cell)) continue;
-        const Score shared = prefix[std::min(4, 4 - t) + 1] - prefix[std::max(0, -t)];
+        const int from = std::max(0, -t), to = std::min(4, 4 - t) + 1;
+        const Score shared = alone[to] - alone[from] + std::max(0, helped[to] - helped[from]);
         best = std::max(best, stone.byCell[cell.x][cell.y] + shared);
     }
     return best;

@@ -39,6 +39,7 @@ public:
 
 private:
     static constexpr int maxFollowing = 4;
+    static constexpr int opponentsSecond = 2;  // the index of the opponent's second stone
     static constexpr int topSize = 8;
 
     struct Ranked {
@@ -51,6 +52,10 @@ private:
     struct Following {
         int reach;  // how many king's steps from a stone of the root it may stand
         const std::array<Score, 36>* byCode;
+        // The same where the opponent's stone before stands elsewhere; for its second stone,
+        // whose first helps on one line of its windows only.
+        const std::array<Score, 36>* alone;
+        bool helpedOnOneLine;
         std::array<std::array<Score, boardSize + 1>, boardSize + 1> byCell;
         int count = 0;
         std::array<Ranked, topSize> top;  // the best cells first
@@ -60,25 +65,34 @@ private:
         return pos_.stone(cell.x, cell.y) == 0 && holds(within_[stone.reach], cell);
     }
 
-    // What the stones that follow add through a window, by stone and code; for a knower of
-    // one colour and one evaluation, with so many stones following. Worked out at compile time.
+    // What the stones that follow add through a window, by stone and code: with any of the
+    // stones before it in the window, and where the opponent's stone before it stands
+    // elsewhere; for a knower of one colour and one evaluation, with so many stones following.
+    // Worked out at compile time.
     struct Kind {
         int knower;
         bool ownIsA;
         int following;
     };
-    using Shares = std::array<std::array<Score, 36>, maxFollowing>;
+    struct Shares {
+        std::array<std::array<Score, 36>, maxFollowing> any;
+        std::array<std::array<Score, 36>, maxFollowing> alone;
+    };
     static const Shares& sharesFor(Kind kind);
     static constexpr Shares shares(Kind kind);
     static constexpr void share(Kind kind, int code, Shares& shares);
     // The difference that a window with b black and w white stones adds, from the knower's side.
     static constexpr Score windowGap(Kind kind, int b, int w);
     // The most the stone-th stone that follows (0 for the opponent's first) adds through a
-    // window of this code, with any of the stones before it placed there too.
-    static constexpr Score mostAdded(Kind kind, int code, int stone);
+    // window of this code, with any of the stones before it placed there too, but at most
+    // opponents of the opponent's.
+    static constexpr Score mostAdded(Kind kind, int code, int stone, int opponents);
     static constexpr bool closedByBlock(Kind kind, int code);
     void measureReach();
     void rank(Following& stone) const;
+    // What the stone adds through all the windows at the cell.
+    Score gainThroughWindows(const Following& stone, Cell cell) const;
+    Score gainHelpedOnOneLine(const Following& stone, Cell cell) const;
     // The most the stone adds on any cell once the knower's stone stands on `moved`.
     Score bestAfter(const Following& stone, Cell moved) const;
     // The most it adds on a cell off the lines of `moved`, which keeps its gain.
