@@ -85,6 +85,10 @@ std::vector<GapCase> gapCases() {
         {"white open three, black to move", fromDiagram(6, 6, {".OOO.", "", "X.X.X"}), 4,
          everyMove},
         {"twos of both, white to move", fromDiagram(6, 6, {"XX.O", "..OX", "X.O."}), 4, everyMove},
+        // White's first stone may turn either two into a three for its second, which then makes
+        // a four where the two lines cross: on one of them only.
+        {"white twos crossing off the rows, black to move",
+         fromDiagram(6, 6, {"O...X", ".O...", "....X", "..O..", "X.O.X"}), 4, everyMove},
         {"lone stones far apart, black to move",
          fromDiagram(3, 3, {"X...O...X", "", "", "", "O...X...O"}), 3, everyMove},
         {"black three and a white two, white to move", fromDiagram(6, 6, {".XXX.", ".OO"}), 3,
