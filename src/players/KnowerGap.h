@@ -52,8 +52,9 @@ private:
     struct Following {
         int reach;  // how many king's steps from a stone of the root it may stand
         const std::array<Score, 36>* byCode;
-        // The same where the opponent's stone before stands elsewhere; for its second stone,
-        // whose first helps on one line of its windows only.
+        // The same where the opponent's stone before stands elsewhere. For the opponent's
+        // second stone they differ, as its first helps on one line of its windows only; for
+        // the others they are the same, and a cell sums its windows' shares as they come.
         const std::array<Score, 36>* alone;
         bool helpedOnOneLine;
         std::array<std::array<Score, boardSize + 1>, boardSize + 1> byCell;
@@ -84,8 +85,8 @@ private:
     // The difference that a window with b black and w white stones adds, from the knower's side.
     static constexpr Score windowGap(Kind kind, int b, int w);
     // The most the stone-th stone that follows (0 for the opponent's first) adds through a
-    // window of this code, with any of the stones before it placed there too, but at most
-    // opponents of the opponent's.
+    // window of this code, with any of the stones before it placed there too, of the
+    // opponent's at most `opponents`.
     static constexpr Score mostAdded(Kind kind, int code, int stone, int opponents);
     static constexpr bool closedByBlock(Kind kind, int code);
     void measureReach();
