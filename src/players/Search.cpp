@@ -173,8 +173,9 @@ std::optional<Score> Search::lostToFour(const LeafParent& parent, Cell moved, in
         if (cell == moved || replies_.change(opponent, cell).fives == 0) continue;
         const PatternSummary five =
             after + replies_.changeAfter(pos_, moved, parent.side, opponent, cell);
-        // Where both base sums lie within the bonus of a five, it scores infScore or more.
-        const bool ends = opponent * five.baseA + 5000 >= 0 && opponent * five.baseB + 5000 >= 0;
+        const int fiveStep = parent.step + 2;
+        const bool ends = opponent * evaluateA(five, fiveStep, depth - 2) >= infScore &&
+                          opponent * evaluateB(five, fiveStep, depth - 2) >= infScore;
         return ends ? std::optional<Score>(most) : std::nullopt;
     }
     return {};
