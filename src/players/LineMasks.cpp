@@ -32,18 +32,16 @@ void LineMasks::placed(const Position& pos, Cell cell) {
     assert(matches(pos, cell));
 }
 
-// The cell is empty again, and it and its empty neighbours stay candidates where a stone is
-// still beside them.
+// The cell is empty again, a candidate where a stone is still beside it; of its empty
+// neighbours, all candidates while it held the stone, those with no stone beside them now leave.
 void LineMasks::lifted(const Position& pos, Cell cell) {
+    set(empty_, cell, true);
+    set(candidates_, cell, pos.neighbours(cell.x, cell.y) > 0);
     for (int x = cell.x - 1; x <= cell.x + 1; ++x)
         for (int y = cell.y - 1; y <= cell.y + 1; ++y)
-            if (onBoard(x, y)) recount(pos, {x, y});
+            if (onBoard(x, y) && pos.stone(x, y) == 0 && pos.neighbours(x, y) == 0)
+                set(candidates_, {x, y}, false);
     assert(matches(pos, cell));
-}
-
-void LineMasks::recount(const Position& pos, Cell cell) {
-    set(empty_, cell, pos.stone(cell.x, cell.y) == 0);
-    set(candidates_, cell, pos.isCandidate(cell.x, cell.y));
 }
 
 // Debug builds check the bits of the cell and its neighbours against the position.

@@ -54,7 +54,6 @@ private:
             line = on ? line | bit : line & ~bit;
         }
     }
-    void recount(const Position& pos, Cell cell);
     bool matches(const Position& pos, Cell cell) const;
 
     Masks candidates_{};
