@@ -429,8 +429,8 @@ std::optional<Score> Search::ownBoundByFarReply(const LeafParent& parent, Cell m
 // at most, below the knower's node; the replies stand within two steps of a stone.
 template <Evaluation Own>
 Score Search::threesLift(const LeafParent& parent) {
-    if (Own == static_cast<Evaluation>(evaluateA)) return 0;
     const int opponent = -parent.side;
+    if (Own == static_cast<Evaluation>(evaluateA) || pos_.patterns(3, opponent) == 0) return 0;
     int most = 0;
     for (int i = 0; i < parent.list.size(); ++i) {
         const Candidate& c = parent.list.inScanOrder(i);
