@@ -123,8 +123,10 @@ MoveChoice Search::knowingRoot(int step, int depth) {
         if (depth == 3)
             if (const auto bound = ownBoundTwoBelow<Own>(parent, {c.x, c.y}, ownLeaves, alpha))
                 return *bound;
+        std::optional<GapCeiling> ceiling;
         if (depth == 4 || depth == 5)
-            if (const auto bound = boundByModel<Own, Model>(parent, c, depth, alpha, gap, model)) {
+            if (const auto bound =
+                    boundByModel<Own, Model>(parent, c, depth, alpha, gap, model, ceiling)) {
                 modelKnown[c.scan] = ModelKnown::atLeast;
                 return *bound;
             }
@@ -135,7 +137,6 @@ MoveChoice Search::knowingRoot(int step, int depth) {
             return leafValue<Own>(summary, {c.x, c.y}, knower, step + 1);
         }
         if (depth == 2) return predictedLeafValue<Own, Model>(parent, c, model);
-        std::optional<GapCeiling> ceiling;
         if (depth == 3 && ++predicted > predictionsBeforeGap)
             ceiling = gapCeiling<Own>(parent, c, alpha, gap);
         const Score v = opponentChild<Own, Model>(parent, c, depth, alpha, beta, model,
@@ -188,7 +189,8 @@ std::optional<Score> Search::lostToFour(const LeafParent& parent, Cell moved, in
 // the knower's nodes the model value, reaching no threshold, is the best of the children's,
 // while the own value is at most the best of theirs. So a model value at most alpha - gap
 // settles the move without its predictions. Sets model to the lower bound of the model value,
-// from the opponent's side, that the replies tried found.
+// from the opponent's side, that the replies tried found. Where they find too little, the same
+// bound may still settle the move from a later reply of its prediction: ceiling is set for it.
 // Four plies above the leaves the gap leaves out the leaves where the knower has a four, which
 // its one stone below the move made. Two fours with different empty cells would bring the
 // model value below the move to winScore, which the bound excludes; a single one the model's
@@ -198,7 +200,7 @@ std::optional<Score> Search::lostToFour(const LeafParent& parent, Cell moved, in
 template <Evaluation Own, Evaluation Model>
 std::optional<Score> Search::boundByModel(const LeafParent& parent, const Candidate& move,
                                           int depth, Bound alpha, std::optional<KnowerGap>& gap,
-                                          Score& model) {
+                                          Score& model, std::optional<GapCeiling>& ceiling) {
     const Cell moved{move.x, move.y};
     const std::optional<Score> most = gapBelow<Own>(parent, moved, depth, alpha, gap);
     if (!most) return {};
@@ -209,7 +211,10 @@ std::optional<Score> Search::boundByModel(const LeafParent& parent, const Candid
     if (needed > winScore || needed <= -winScore) return {};
     const Score found = modelRefutation<Own, Model>(parent, moved, after, depth, needed);
     if (stopped_) return 0;
-    if (found < needed) return {};
+    if (found < needed) {
+        ceiling = GapCeiling{*most, alpha};
+        return {};
+    }
     // A reply that reaches the threshold gives way to the first one in scan order that does.
     model = std::min(found, winScore);
     return -model + *most;
@@ -867,6 +872,9 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
         if (ceiling && v > alpha && ceiling->settles(v)) {
             ceiling->reached = true;
             ceilingModel = std::min(v, winScore);
+            // Deeper, where the reply tried first costs a search of its own, the reply that
+            // settled this move is the likeliest to settle the next.
+            if (depth >= 3) lastPredicted = {c.x, c.y};
         }
         return v;
     };

@@ -187,11 +187,11 @@ private:
     template <Evaluation Value, Evaluation Partner>
     Score searchChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
                       Bound beta);
-    // A knower's move at a root three plies above the leaves, whose prediction may stop as soon
-    // as one reply's exact model value is known: the own value below the move lies at most gap
-    // above the model value there (KnowerGap), and the prediction's model value is at least
-    // that reply's. So where that value brings the bound down to alpha, the move cannot beat
-    // the window, whichever reply is predicted.
+    // A knower's move at a root three to five plies above the leaves, whose prediction may
+    // stop as soon as one reply's exact model value is known: the own value below the move lies
+    // at most gap above the model value there (KnowerGap), and the prediction's model value is
+    // at least that reply's. So where that value brings the bound down to alpha, the move
+    // cannot beat the window, whichever reply is predicted.
     struct GapCeiling {
         Score gap;
         Bound alpha;
@@ -226,7 +226,8 @@ private:
     enum class ModelKnown : std::uint8_t { no, exactly, atLeast };
     template <Evaluation Own, Evaluation Model>
     std::optional<Score> boundByModel(const LeafParent& parent, const Candidate& move, int depth,
-                                      Bound alpha, std::optional<KnowerGap>& gap, Score& model);
+                                      Bound alpha, std::optional<KnowerGap>& gap, Score& model,
+                                      std::optional<GapCeiling>& ceiling);
     template <Evaluation Own, Evaluation Model>
     Score modelRefutation(const LeafParent& parent, Cell moved, const PatternSummary& after,
                           int depth, Bound needed);
