@@ -139,9 +139,17 @@ MoveChoice Search::knowingRoot(int step, int depth) {
         if (depth == 2) return predictedLeafValue<Own, Model>(parent, c, model);
         if (depth == 3 && ++predicted > predictionsBeforeGap)
             ceiling = gapCeiling<Own>(parent, c, alpha, gap);
-        const Score v = opponentChild<Own, Model>(parent, c, depth, alpha, beta, model,
-                                                  ceiling ? &*ceiling : nullptr);
-        if (ceiling && ceiling->reached) modelKnown[c.scan] = ModelKnown::atLeast;
+        // Computer A's knower seldom passes a reply over: its own value counts the windows of a
+        // lone stone, which the model does not, so the bound lies far above the model values.
+        std::optional<PassedReplies> passed;
+        if (depth == 4 && Own == static_cast<Evaluation>(evaluateB) && alpha > -unbounded &&
+            step + depth <= maxStones)
+            passed.emplace(alpha);
+        const Score v =
+            opponentChild<Own, Model>(parent, c, depth, alpha, beta, model,
+                                      ceiling ? &*ceiling : nullptr, passed ? &*passed : nullptr);
+        if ((ceiling && ceiling->reached) || (passed && passed->settled))
+            modelKnown[c.scan] = ModelKnown::atLeast;
         return v;
     };
     const Choice choice = bestChild(list, thresholdFor(knower), Ties::keepFirst, child);
@@ -785,7 +793,7 @@ const Search::KillerLeaves& Search::rankKillerLeaves(const LeafParent& parent, C
 // knower's side, and its model value from the opponent's side in model.
 template <Evaluation Own, Evaluation Model>
 Score Search::opponentChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
-                            Bound beta, Score& model, GapCeiling* ceiling) {
+                            Bound beta, Score& model, GapCeiling* ceiling, PassedReplies* passed) {
     if (const auto v = terminalChild<Own, Model>(parent, move, depth)) {
         const PatternSummary after =
             parent.summary + replies_.change(parent.side, {move.x, move.y});
@@ -794,7 +802,7 @@ Score Search::opponentChild(const LeafParent& parent, const Candidate& move, int
     }
     place({move.x, move.y}, parent.side);
     const Score v = opponentNode<Own, Model>(parent.step + 1, depth - 1, alpha, beta, model,
-                                             parent.list, {move.x, move.y}, ceiling);
+                                             parent.list, {move.x, move.y}, ceiling, passed);
     lift({move.x, move.y}, parent.side);
     return v;
 }
@@ -804,7 +812,8 @@ Score Search::opponentChild(const LeafParent& parent, const Candidate& move, int
 // unchanged. above holds the candidates of the knower's node, and placed its move.
 template <Evaluation Own, Evaluation Model>
 Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& model,
-                           const CandidateList& above, Cell placed, GapCeiling* ceiling) {
+                           const CandidateList& above, Cell placed, GapCeiling* ceiling,
+                           PassedReplies* passed) {
     assert(depth >= 2);
     if (stopRequested()) return 0;
     ++nodes;
@@ -816,19 +825,67 @@ Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& 
         return -opponent * terminalValue(depth, eOwn);
     }
     CandidateList list(above, pos_, placed);
-    const Prediction reply = predictedReply<Own, Model>(step, depth, summary, list, ceiling);
+    const Prediction reply =
+        predictedReply<Own, Model>(step, depth, summary, list, ceiling, passed);
     if (stopped_) return 0;
     model = reply.model;
     if (reply.own) return *reply.own;
     const Candidate& chosen = list.inScanOrder(reply.scan);
     const LeafParent parent{step, opponent, summary, list};
-    // The knower's node below is scored without placing the reply where it can be.
-    if (depth == 2) return -leafChildValue<Own, Model>(parent, chosen, -beta);
-    if (const auto v = terminalChild<Own, Model>(parent, chosen, depth)) return -*v;
-    place({chosen.x, chosen.y}, opponent);
-    const Score v = knowerNode<Own, Model>(step + 1, depth - 1, alpha, beta);
-    lift({chosen.x, chosen.y}, opponent);
+    const auto own = [&]() -> Score {
+        // The knower's node below is scored without placing the reply where it can be.
+        if (depth == 2) return -leafChildValue<Own, Model>(parent, chosen, -beta);
+        if (const auto v = terminalChild<Own, Model>(parent, chosen, depth)) return -*v;
+        place({chosen.x, chosen.y}, opponent);
+        const Score v = knowerNode<Own, Model>(step + 1, depth - 1, alpha, beta);
+        lift({chosen.x, chosen.y}, opponent);
+        return v;
+    };
+    const Score v = own();
+    if (passed == nullptr || passed->passed.none() || stopped_) return v;
+    if (v <= passed->alpha ||
+        passedReplyPredicted<Model, Own>(*passed, parent, depth, reply.scan, reply.model)) {
+        passed->settled = true;
+        return static_cast<Score>(passed->alpha);
+    }
     return v;
+}
+
+// Whether the prediction may pass over the reply, asked to beat lower: where the knower's best
+// model value so far, at most -lower, stays below winScore and the reply's gap brings it down
+// to alpha.
+template <Evaluation Own>
+bool Search::passesOver(PassedReplies& passed, const LeafParent& node, const Candidate& reply,
+                        Bound lower) {
+    if (lower <= -winScore) return false;
+    const Cell cell{reply.x, reply.y};
+    if (!passed.gap)
+        passed.gap.emplace(pos_, replies_, -node.side, Own == static_cast<Evaluation>(evaluateA));
+    const std::optional<Score> most =
+        passed.gap->below(node.summary + replies_.change(node.side, cell), cell);
+    if (!most || -lower + *most > passed.alpha) return false;
+    passed.passed.set(reply.scan);
+    return true;
+}
+
+// Whether a reply that the prediction passed over is predicted instead of the reply
+// `predicted`, whose exact model value is predictedModel: the first in scan order that reaches
+// the threshold, else the first with the best model value.
+template <Evaluation Model, Evaluation Own>
+bool Search::passedReplyPredicted(const PassedReplies& passed, const LeafParent& node, int depth,
+                                  int predicted, Score predictedModel) {
+    const Score threshold = thresholdFor(node.side);
+    for (int i = 0; i < node.list.size(); ++i) {
+        if (!passed.passed.test(i)) continue;
+        if (i > predicted && predictedModel >= threshold) break;
+        const Bound lower = predictedModel >= threshold ? threshold - 1
+                            : i < predicted             ? Bound{predictedModel} - 1
+                                                        : Bound{predictedModel};
+        const Score v =
+            searchChild<Model, Own>(node, node.list.inScanOrder(i), depth, lower, lower + 1);
+        if (stopped_ || v > lower) return true;
+    }
+    return false;
 }
 
 // The opponent's reply that the model predicts, two or more plies above the leaves, among the
@@ -837,7 +894,8 @@ Score Search::opponentNode(int step, int depth, Bound alpha, Bound beta, Score& 
 // a lower bound, and own the bound of the knower's own value that settles the move.
 template <Evaluation Own, Evaluation Model>
 Search::Prediction Search::predictedReply(int step, int depth, const PatternSummary& summary,
-                                          CandidateList& list, GapCeiling* ceiling) {
+                                          CandidateList& list, GapCeiling* ceiling,
+                                          PassedReplies* passed) {
     const int side = sideToMove(step + 1);
     Cell& lastPredicted = predictedFor<Model>(step);
     if (depth == 2 && thresholdFor(side) == infScore && summary.fives == 0)
@@ -868,6 +926,7 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
     Score ceilingModel = 0;
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         if (ceiling && ceiling->reached) return -scoreLimit;  // settled: nothing more is asked
+        if (passed && passesOver<Own>(*passed, parent, c, alpha)) return -scoreLimit;
         const Score v = reply(c, alpha, beta);
         if (ceiling && v > alpha && ceiling->settles(v)) {
             ceiling->reached = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bitset>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -18,6 +19,7 @@
 #include "players/MoveChoice.h"
 #include "players/PatternSummary.h"
 #include "players/PlayerKind.h"
+#include "players/ReplyGap.h"
 #include "players/ReplyTable.h"
 
 namespace tarnwick {
@@ -202,6 +204,27 @@ private:
             return replyModel > -winScore && Bound{gap} - std::min(replyModel, winScore) <= alpha;
         }
     };
+    // A knower's move at a root four plies above the leaves, whose prediction passes over the
+    // replies that cannot bring its own value above alpha, predicted or not. Once a reply's
+    // exact model value is known, the predicted reply leaves the knower no better a model value;
+    // and the own value below a reply lies at most its ReplyGap bound above its model value,
+    // while that stays under winScore. So a reply whose bound brings that value down to alpha
+    // matters only where a reply not passed over leaves the move above alpha: then the
+    // replies passed over are asked whether one of them is predicted instead.
+    struct PassedReplies {
+        explicit PassedReplies(Bound alpha) : alpha(alpha) {}
+        Bound alpha;
+        std::optional<ReplyGap> gap;    // made when first asked
+        std::bitset<maxStones> passed;  // by scan place
+        bool settled =
+            false;  // whether they left the move at most alpha: its model value a lower bound
+    };
+    template <Evaluation Own>
+    bool passesOver(PassedReplies& passed, const LeafParent& node, const Candidate& reply,
+                    Bound lower);
+    template <Evaluation Model, Evaluation Own>
+    bool passedReplyPredicted(const PassedReplies& passed, const LeafParent& node, int depth,
+                              int predicted, Score predictedModel);
     template <Evaluation Own>
     std::optional<Score> gapBelow(const LeafParent& parent, Cell moved, int depth, Bound alpha,
                                   std::optional<KnowerGap>& gap);
@@ -210,13 +233,15 @@ private:
                                          Bound alpha, std::optional<KnowerGap>& gap);
     template <Evaluation Own, Evaluation Model>
     Score opponentChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
-                        Bound beta, Score& model, GapCeiling* ceiling = nullptr);
+                        Bound beta, Score& model, GapCeiling* ceiling = nullptr,
+                        PassedReplies* passed = nullptr);
     template <Evaluation Own, Evaluation Model>
     Score opponentNode(int step, int depth, Bound alpha, Bound beta, Score& model,
-                       const CandidateList& above, Cell placed, GapCeiling* ceiling);
+                       const CandidateList& above, Cell placed, GapCeiling* ceiling,
+                       PassedReplies* passed);
     template <Evaluation Own, Evaluation Model>
     Prediction predictedReply(int step, int depth, const PatternSummary& summary,
-                              CandidateList& list, GapCeiling* ceiling);
+                              CandidateList& list, GapCeiling* ceiling, PassedReplies* passed);
     template <Evaluation Model, Evaluation Partner>
     std::optional<Prediction> firstFiveReply(int step, const PatternSummary& summary,
                                              const CandidateList& list);
