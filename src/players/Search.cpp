@@ -139,11 +139,8 @@ MoveChoice Search::knowingRoot(int step, int depth) {
         if (depth == 2) return predictedLeafValue<Own, Model>(parent, c, model);
         if (depth == 3 && ++predicted > predictionsBeforeGap)
             ceiling = gapCeiling<Own>(parent, c, alpha, gap);
-        // Computer A's knower seldom passes a reply over: its own value counts the windows of a
-        // lone stone, which the model does not, so the bound lies far above the model values.
         std::optional<PassedReplies> passed;
-        if (depth == 4 && Own == static_cast<Evaluation>(evaluateB) && alpha > -unbounded &&
-            step + depth <= maxStones)
+        if (passesOverReplies<Own>(depth) && alpha > -unbounded && step + depth <= maxStones)
             passed.emplace(alpha);
         const Score v =
             opponentChild<Own, Model>(parent, c, depth, alpha, beta, model,
@@ -197,8 +194,9 @@ std::optional<Score> Search::lostToFour(const LeafParent& parent, Cell moved, in
 // the knower's nodes the model value, reaching no threshold, is the best of the children's,
 // while the own value is at most the best of theirs. So a model value at most alpha - gap
 // settles the move without its predictions. Sets model to the lower bound of the model value,
-// from the opponent's side, that the replies tried found. Where they find too little, the same
-// bound may still settle the move from a later reply of its prediction: ceiling is set for it.
+// from the opponent's side, that the replies tried found. Where they find too little, or where
+// the prediction passes over replies and no reply is tried first, the same bound may still
+// settle the move from a later reply of its prediction: ceiling is set for it.
 // Four plies above the leaves the gap leaves out the leaves where the knower has a four, which
 // its one stone below the move made. Two fours with different empty cells would bring the
 // model value below the move to winScore, which the bound excludes; a single one the model's
@@ -217,6 +215,11 @@ std::optional<Score> Search::boundByModel(const LeafParent& parent, const Candid
     // threshold is winScore.
     const Bound needed = *most - alpha;
     if (needed > winScore || needed <= -winScore) return {};
+    // There the prediction that passes over replies costs less than the refutation's searches.
+    if (passesOverReplies<Own>(depth)) {
+        ceiling = GapCeiling{*most, alpha};
+        return {};
+    }
     const Score found = modelRefutation<Own, Model>(parent, moved, after, depth, needed);
     if (stopped_) return 0;
     if (found < needed) {

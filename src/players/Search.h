@@ -219,6 +219,14 @@ private:
         bool settled =
             false;  // whether they left the move at most alpha: its model value a lower bound
     };
+    // Whether a knower's moves at a root depth plies above the leaves predict so. Computer A's
+    // knower seldom passes a reply over: its own value counts the windows of a lone stone, which
+    // the model does not, so the bound lies far above the model values, and costs more than it
+    // saves.
+    template <Evaluation Own>
+    static constexpr bool passesOverReplies(int depth) {
+        return depth == 4 && Own == static_cast<Evaluation>(evaluateB);
+    }
     template <Evaluation Own>
     bool passesOver(PassedReplies& passed, const LeafParent& node, const Candidate& reply,
                     Bound lower);
