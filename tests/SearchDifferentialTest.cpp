@@ -181,6 +181,19 @@ TEST(FastSearchBesideFour, GivesTheFullWidthAnswersWhereAFiveDoesNotEndTheGame) 
             }
 }
 
+// Positions from random play where Computer B's knower, four plies above the leaves, passes
+// over a reply that the model predicts in the end: a move whose own value beats the window must
+// ask the replies it passed over whether one of them is predicted instead.
+TEST(FastSearchPassedReplies, GivesTheFullWidthAnswersWhereAReplyPassedOverIsPredicted) {
+    const std::vector<Stones> positions{
+        fromDiagram(6, 6, {"..O", "XX", "", "..O", "...X"}),
+        fromDiagram(
+            1, 5, {"......OXX", "....X...O", "....X.....O", "........X", "......O", "....O....X"}),
+        fromDiagram(1, 1, {"....X", "......XOO", "....OO....X", ".....X.....X", "...X......O"})};
+    for (const Stones& stones : positions)
+        EXPECT_EQ(differences(stones, PlayerKind::bKnowsA, 4, PlayerKind::computerA), "");
+}
+
 // A knower facing its own kind, which a game set up by hand can ask for.
 TEST(FastSearchOwnKind, KnowerOfItsOwnKindGivesTheFullWidthAnswers) {
     for (PlayerKind kind : {PlayerKind::aKnowsB, PlayerKind::bKnowsA})
