@@ -20,7 +20,8 @@ namespace {
 
 using namespace testing;
 
-// Instrumented builds run several times slower; there every fourth reply is walked.
+// Instrumented builds run several times slower; there every fourth reply with a bound is
+// walked.
 constexpr int sanitizedShare = underAddressSanitizer ? 4 : 1;
 
 Score gapOf(const PatternSummary& s, int knower, bool ownIsA) {
@@ -89,13 +90,13 @@ int expectBoundHolds(const ReplyCase& replyCase) {
     for (const bool ownIsA : {true, false}) {
         const ReplyGap gap(pos, replies, knower, ownIsA);
         const PatternSummary summary = summarize(pos.patternTable());
-        int seen = 0;
+        int bounded = 0;
         for (int x = 1; x <= boardSize; ++x)
             for (int y = 1; y <= boardSize; ++y) {
-                if (!pos.isCandidate(x, y) || seen++ % sanitizedShare != 0) continue;
+                if (!pos.isCandidate(x, y)) continue;
                 const std::optional<Score> bound =
                     gap.below(summary + replies.change(opponent, {x, y}), {x, y});
-                if (!bound) continue;
+                if (!bound || bounded++ % sanitizedShare != 0) continue;
                 ++walked;
                 pos.addStone(x, y, opponent);
                 const Score most = mostBelow(pos, knower, ownIsA);
