@@ -65,6 +65,9 @@ std::vector<ReplyCase> replyCases() {
         {"white three, black to move", fromDiagram(6, 6, {".OOO.", "", "X.X.X"})},
         {"twos crossing, black to move",
          fromDiagram(6, 6, {"O...X", ".O...", "....X", "..O..", "X.O.X"})},
+        // The most at a leaf has the knower's stone and the opponent's second in one window.
+        {"white stones around a black two, black to move",
+         fromDiagram(6, 6, {".O", "O", ".OXO", "", ".X.XX"})},
         {"black four to block, white to move",
          fromDiagram(4, 6, {"OXXXX.", "", ".O.O", "X", "....O"})},
     };
