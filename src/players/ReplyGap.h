@@ -20,9 +20,9 @@ namespace tarnwick {
 // windows that two of the three stones share add beyond that. Those lie on one line, at most
 // four of them for two stones, so the reply's own lines bound what it shares.
 //
-// Where the stone that follows makes a four or a five, the other one may block it: such a
-// window counts for that stone as if it added nothing, whatever the window weighs, so that no
-// window that both stones take adds more than the two shares say.
+// Where a stone that follows makes a four or a five, the other one may block it: there the
+// stone's share is never below nothing, so that no window that both stones take adds more than
+// the two shares say.
 class ReplyGap {
 public:
     // pos has the opponent to move; replies holds what a stone changes on every empty cell

@@ -216,13 +216,12 @@ private:
         Bound alpha;
         std::optional<ReplyGap> gap;    // made when first asked
         std::bitset<maxStones> passed;  // by scan place
-        bool settled =
-            false;  // whether they left the move at most alpha: its model value a lower bound
+        // Whether they left the move at most alpha: its model value is then a lower bound.
+        bool settled = false;
     };
     // Whether a knower's moves at a root depth plies above the leaves predict so. Computer A's
-    // knower seldom passes a reply over: its own value counts the windows of a lone stone, which
-    // the model does not, so the bound lies far above the model values, and costs more than it
-    // saves.
+    // knower seldom could: its own value counts the windows of a lone stone, which the model
+    // does not, so the bound lies far above the model values and costs more than it saves.
     template <Evaluation Own>
     static constexpr bool passesOverReplies(int depth) {
         return depth == 4 && Own == static_cast<Evaluation>(evaluateB);
