@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "players/KnowerGap.h"
+#include "support/CaseNames.h"
 #include "support/Sanitizers.h"
 #include "support/SearchPositions.h"
 
@@ -146,13 +146,7 @@ TEST_P(KnowerGapBound, HoldsAtEveryLeafBelowTheMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KnowerGap, KnowerGapBound, ::testing::ValuesIn(gapCases()),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::replace_if(
-                                 name.begin(), name.end(),
-                                 [](char ch) { return !std::isalnum(ch); }, '_');
-                             return name;
-                         });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace
 }  // namespace tarnwick

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "players/ReplyGap.h"
 #include "players/ReplyTable.h"
+#include "support/CaseNames.h"
 #include "support/Sanitizers.h"
 #include "support/SearchPositions.h"
 
@@ -136,13 +136,7 @@ TEST(ReplyGap, GivesNoBoundWhereAFourStandsAfterTheReply) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReplyGap, ReplyGapBound, ::testing::ValuesIn(replyCases()),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::replace_if(
-                                 name.begin(), name.end(),
-                                 [](char ch) { return !std::isalnum(ch); }, '_');
-                             return name;
-                         });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace
 }  // namespace tarnwick
