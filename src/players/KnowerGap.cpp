@@ -44,8 +44,7 @@ void KnowerGap::measureReach() {
 constexpr Score KnowerGap::windowGap(Kind kind, int b, int w) {
     const int knowers = kind.knower == black ? b : w, opponents = kind.knower == black ? w : b;
     if (kind.following == 3 && knowers == 4 && opponents == 0) return 0;
-    const PatternSummary share = detail::windowShare(b, w);
-    return kind.knower * (kind.ownIsA ? share.baseA - share.baseB : share.baseB - share.baseA);
+    return weighedApart(detail::windowShare(b, w), kind.knower, kind.ownIsA);
 }
 
 // Where two or three stones follow, a four that the opponent's first stone makes, the
@@ -150,8 +149,7 @@ const KnowerGap::Shares& KnowerGap::sharesFor(Kind kind) {
 
 std::optional<Score> KnowerGap::below(const PatternSummary& after, Cell moved) const {
     if (after.fives != 0 || after.fours != 0) return {};
-    const Score atMove =
-        knower_ * (ownIsA_ ? after.baseA - after.baseB : after.baseB - after.baseA);
+    const Score atMove = weighedApart(after, knower_, ownIsA_);
     std::array<Score, maxFollowing> most{};
     for (int s = 0; s < following_; ++s)
         if ((most[s] = bestAfter(stones_[s], moved)) == noCell) return {};

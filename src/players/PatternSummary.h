@@ -48,6 +48,16 @@ struct alignas(16) PatternSummary {
 constexpr int foursOf(const PatternSummary& summary, int side) {
     return side == black ? summary.blackFours() : summary.whiteFours();
 }
+// The same for fives.
+constexpr int fivesOf(const PatternSummary& summary, int side) {
+    return side == black ? summary.blackFives() : summary.whiteFives();
+}
+
+// What the two evaluations weigh apart in a summary, or in a change of one, from a knowing
+// player's side: the base sum of its own evaluation (Computer A's where ownIsA) less its model's.
+constexpr Score weighedApart(const PatternSummary& summary, int knower, bool ownIsA) {
+    return knower * (ownIsA ? summary.baseA - summary.baseB : summary.baseB - summary.baseA);
+}
 
 namespace detail {
 

@@ -22,8 +22,7 @@ constexpr int codeOf(int b, int w) {
 
 // What a window with b black and w white stones adds to own - model, from the knower's side.
 constexpr Score windowGap(Kind kind, int b, int w) {
-    const PatternSummary share = detail::windowShare(b, w);
-    return kind.knower * (kind.ownIsA ? share.baseA - share.baseB : share.baseB - share.baseA);
+    return weighedApart(detail::windowShare(b, w), kind.knower, kind.ownIsA);
 }
 
 // What a stone of colour c adds through the window: its share. A stone that makes four or
@@ -100,10 +99,6 @@ const ReplyGap::Shares& sharesFor(Kind kind) {
     return table[kind.knower == black][kind.ownIsA];
 }
 
-int fivesOf(const PatternSummary& summary, int side) {
-    return side == black ? summary.blackFives() : summary.whiteFives();
-}
-
 }  // namespace
 
 ReplyGap::ReplyGap(const Position& pos, const ReplyTable& replies, int knower, bool ownIsA)
@@ -128,16 +123,15 @@ Score ReplyGap::share(const ReplyTable& replies, int c, Cell cell) const {
     const PatternSummary& change = replies.change(c, cell);
     const int fives = fivesOf(change, c), fours = foursOf(change, c) + fives;
     const bool opponent = c != knower_;
-    return knower_ * (ownIsA_ ? change.baseA - change.baseB : change.baseB - change.baseA) +
-           fours * shares_.fourLift[opponent] + fives * shares_.fiveLift[opponent];
+    return weighedApart(change, knower_, ownIsA_) + fours * shares_.fourLift[opponent] +
+           fives * shares_.fiveLift[opponent];
 }
 
 std::optional<Score> ReplyGap::below(const PatternSummary& after, Cell reply) const {
     if (after.fours != 0 || after.fives != 0) return {};
-    const Score atReply =
-        knower_ * (ownIsA_ ? after.baseA - after.baseB : after.baseB - after.baseA);
     // Two stones share at most four windows.
-    return atReply + knowersBest_ + opponentsBest_ + 4 * shares_.withBothStones + lineMost(reply);
+    return weighedApart(after, knower_, ownIsA_) + knowersBest_ + opponentsBest_ +
+           4 * shares_.withBothStones + lineMost(reply);
 }
 
 // The most that the windows along one line of the reply add beyond the shares, where the

@@ -9,15 +9,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-// What the two evaluations weigh apart in a change, from the knower's side.
-Score weighedApart(const PatternSummary& change, int knower, bool ownIsA) {
-    return knower * (ownIsA ? change.baseA - change.baseB : change.baseB - change.baseA);
-}
-
-}  // namespace
-
 Score replySpread(const Position& pos, const ReplyTable& replies, int knower, bool ownIsA) {
     const int opponent = -knower;
     const int knowerStep = Position::codeStep(knower);
