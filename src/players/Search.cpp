@@ -210,18 +210,17 @@ std::optional<Score> Search::boundByModel(const LeafParent& parent, const Candid
     const Cell moved{move.x, move.y};
     const std::optional<Score> most = gapBelow<Own>(parent, moved, depth, alpha, gap);
     if (!most) return {};
-    const PatternSummary after = parent.summary + replies_.change(parent.side, moved);
     // What the opponent's model value must reach: no four stands after the move, so its
     // threshold is winScore.
     const Bound needed = *most - alpha;
     if (needed > winScore || needed <= -winScore) return {};
-    // There the prediction that passes over replies costs less than the refutation's searches.
-    if (passesOverReplies<Own>(depth)) {
-        ceiling = GapCeiling{*most, alpha};
-        return {};
+    // Where the prediction passes over replies, that costs less than the refutation's searches.
+    Score found = -scoreLimit;
+    if (!passesOverReplies<Own>(depth)) {
+        const PatternSummary after = parent.summary + replies_.change(parent.side, moved);
+        found = modelRefutation<Own, Model>(parent, moved, after, depth, needed);
+        if (stopped_) return 0;
     }
-    const Score found = modelRefutation<Own, Model>(parent, moved, after, depth, needed);
-    if (stopped_) return 0;
     if (found < needed) {
         ceiling = GapCeiling{*most, alpha};
         return {};
