@@ -907,13 +907,13 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
             return *five;
         }
     // The reply predicted last at this step is often the reply here too; else the reply that
-    // scores best at once comes first. Four or more plies above the leaves, a reply tried late
-    // that beats the best so far costs a deep search of its own, so the others follow in the
-    // order of what they score at once.
+    // scores best at once comes first. Three or more plies above the leaves, a reply tried late
+    // that beats the best so far costs a search of its own, so the others follow in the order
+    // of what they score at once.
     // Where the side to move has a four, the reply that scores best at once makes five and
     // settles the prediction.
     const int last = thresholdFor(side) == infScore ? -1 : list.scanIndexOf(lastPredicted);
-    if (depth >= 4)
+    if (depth >= 3)
         orderByLeafValue<Model>(list, summary, side, step);
     else if (last < 0)
         bestLeafFirst<Model>(list, summary, side, step);
