@@ -25,7 +25,7 @@ constexpr int sanitizedShare = underAddressSanitizer ? 4 : 1;
 
 // Own minus model from the knower's side, times the factor of the node.
 Score gapOf(const PatternSummary& s, int knower, bool ownIsA, int depth) {
-    return (depth + 1) * knower * (ownIsA ? s.baseA - s.baseB : s.baseB - s.baseA);
+    return (depth + 1) * weighedApart(s, knower, ownIsA);
 }
 
 // Whether a leaf counts for the bound: three plies below the root, those where the opponent

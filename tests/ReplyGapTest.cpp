@@ -24,10 +24,6 @@ using namespace testing;
 // walked.
 constexpr int sanitizedShare = underAddressSanitizer ? 4 : 1;
 
-Score gapOf(const PatternSummary& s, int knower, bool ownIsA) {
-    return knower * (ownIsA ? s.baseA - s.baseB : s.baseB - s.baseA);
-}
-
 // The largest own - model at the leaves after the knower's stone and the opponent's.
 Score mostBelow(Position& pos, int knower, bool ownIsA) {
     Score most = std::numeric_limits<Score>::min();
@@ -39,8 +35,9 @@ Score mostBelow(Position& pos, int knower, bool ownIsA) {
             for (int u = 1; u <= boardSize; ++u)
                 for (int v = 1; v <= boardSize; ++v)
                     if (pos.isCandidate(u, v))
-                        most = std::max(
-                            most, gapOf(summaryAfter(pos, summary, u, v, -knower), knower, ownIsA));
+                        most =
+                            std::max(most, weighedApart(summaryAfter(pos, summary, u, v, -knower),
+                                                        knower, ownIsA));
             pos.removeStone(x, y, knower);
         }
     return most;

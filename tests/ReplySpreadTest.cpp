@@ -23,7 +23,7 @@ using namespace testing;
 Score weighedApart(const Position& pos, Cell cell, int knower, bool ownIsA) {
     const PatternSummary before = summarize(pos.patternTable());
     const PatternSummary change = summaryAfter(pos, before, cell.x, cell.y, -knower) - before;
-    return knower * (ownIsA ? change.baseA - change.baseB : change.baseB - change.baseA);
+    return tarnwick::weighedApart(change, knower, ownIsA);
 }
 
 // The most that any reply below a knower's move weighs apart, and how many moves were walked.
