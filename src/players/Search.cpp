@@ -114,7 +114,14 @@ MoveChoice Search::knowingRoot(int step, int depth) {
     int predicted = 0;  // the moves whose replies were predicted
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         Score& model = models[c.scan];
-        if (depth >= 3)
+        if (depth >= 3 && depth <= 5)
+            if (const auto five = lostToFive<Own, Model>(parent, {c.x, c.y}, depth)) {
+                model = five->model;
+                modelKnown[c.scan] = ModelKnown::exactly;
+                return five->own;
+            }
+        if (depth == 3 && alpha >= mostBase && noFiveBelow(parent, {c.x, c.y})) return mostBase;
+        if (depth >= 4)
             if (const auto bound = lostToFour(parent, {c.x, c.y}, depth, alpha)) {
                 model = infScore;
                 modelKnown[c.scan] = ModelKnown::atLeast;
@@ -169,10 +176,19 @@ MoveChoice Search::knowingRoot(int step, int depth) {
 std::optional<Score> Search::lostToFour(const LeafParent& parent, Cell moved, int depth,
                                         Bound alpha) const {
     const Score most = -infScore + (depth + 1) * mostBase;
-    if (most > alpha || parent.step + 1 >= maxStones) return {};
+    if (most > alpha || !endingFiveBelow(parent, moved)) return {};
+    return most;
+}
+
+// Where the knower's move `moved` leaves the opponent a four, and no five stands: the
+// opponent's first five-maker in scan order and the summary once its five stands too, where
+// that five ends the game by both evaluations. The knower's stone makes no five of the
+// opponent's, and blocks one only on its cell.
+std::optional<Search::EndingFive> Search::endingFiveBelow(const LeafParent& parent,
+                                                          Cell moved) const {
+    if (parent.step + 1 >= maxStones) return {};
     const PatternSummary after = parent.summary + replies_.change(parent.side, moved);
     if (after.fives != 0 || foursOf(after, -parent.side) == 0) return {};
-    // The knower's stone makes no five of the opponent's, and blocks one only on its cell.
     const int opponent = -parent.side;
     for (int i = 0; i < parent.list.size(); ++i) {
         const Cell cell{parent.list.inScanOrder(i).x, parent.list.inScanOrder(i).y};
@@ -180,11 +196,85 @@ std::optional<Score> Search::lostToFour(const LeafParent& parent, Cell moved, in
         const PatternSummary five =
             after + replies_.changeAfter(pos_, moved, parent.side, opponent, cell);
         const int fiveStep = parent.step + 2;
-        const bool ends = opponent * evaluateA(five, fiveStep, depth - 2) >= infScore &&
-                          opponent * evaluateB(five, fiveStep, depth - 2) >= infScore;
-        return ends ? std::optional<Score>(most) : std::nullopt;
+        // The depth of the five's node matters only at a leaf, which it is not.
+        const bool ends = opponent * evaluateA(five, fiveStep, 1) >= infScore &&
+                          opponent * evaluateB(five, fiveStep, 1) >= infScore;
+        return ends ? std::optional(EndingFive{cell, five}) : std::nullopt;
     }
     return {};
+}
+
+// Whether no leaf below the knower's move `moved`, three plies above the leaves, can hold a five,
+// so that its own value is at most the largest base sum: where after the move no five stands,
+// the opponent has no four, and the knower's fours all wait on one empty cell, made by none of
+// its stones below. Then no reply makes five; a reply elsewhere than on that cell leaves the
+// knower a five at one of the leaves, which is worse for the opponent by either evaluation than
+// every leaf below the block: the model predicts the block. At the leaves the opponent is to
+// move, so the knower's fours count nothing more.
+bool Search::noFiveBelow(const LeafParent& parent, Cell moved) const {
+    if (parent.step + 3 > maxStones) return false;
+    const int knower = parent.side;
+    const PatternSummary after = parent.summary + replies_.change(knower, moved);
+    if (after.fives != 0 || foursOf(after, -knower) != 0) return false;
+    if (foursOf(after, knower) == 0) return true;
+    // A four that the move makes adds a five-maker that no list of the node holds.
+    if (foursOf(after, knower) != foursOf(parent.summary, knower)) return false;
+    int fiveMakers = 0;
+    for (int i = 0; i < parent.list.size(); ++i) {
+        const Candidate& c = parent.list.inScanOrder(i);
+        if (replies_.change(knower, {c.x, c.y}).fives != 0 && ++fiveMakers > 1) return false;
+    }
+    return true;
+}
+
+// The knower's move `moved`, three to five plies above the leaves, where it leaves the opponent
+// a five that ends the game (endingFiveBelow) and the model predicts it: its exact own value,
+// from the knower's side, and its model value, from the opponent's. Where the opponent has a
+// four, only a reply whose value reaches infScore can come before its first five in scan order.
+// Two plies above the leaves, only a five does. Deeper, a reply does only where the knower
+// cannot block all the opponent's fours at once, and where the opponent's fours all wait on the
+// five's cell, blocking it leaves nothing of the kind: the knower's block holds off every five of
+// the opponent's until the leaves, which are the knower's stones. So a reply before the five
+// reaches infScore only by making a four that waits on another cell.
+template <Evaluation Own, Evaluation Model>
+std::optional<Search::FiveBelow> Search::lostToFive(const LeafParent& parent, Cell moved,
+                                                    int depth) {
+    assert(depth >= 3 && depth <= 5);
+    if (parent.step + depth > maxStones) return {};
+    const std::optional<EndingFive> five = endingFiveBelow(parent, moved);
+    if (!five || (depth > 3 && !fiveComesFirst(parent, moved, five->cell))) return {};
+    nodes += 2;
+    const int fiveStep = parent.step + 2;
+    const int left = depth - 2;
+    return FiveBelow{parent.side * terminalValue(left, Own(five->after, fiveStep, left)),
+                     -parent.side * terminalValue(left, Model(five->after, fiveStep, left))};
+}
+
+// For lostToFive: whether the five-maker `five` is the opponent's only one once the knower's
+// move `moved` stands, and no stone of the opponent's on a candidate before it in scan order
+// makes a four that waits on another cell.
+bool Search::fiveComesFirst(const LeafParent& parent, Cell moved, Cell five) const {
+    const int opponent = -parent.side;
+    for (int i = 0; i < parent.list.size(); ++i) {
+        const Candidate& c = parent.list.inScanOrder(i);
+        const Cell cell{c.x, c.y};
+        if (cell != moved && cell != five && replies_.change(opponent, cell).fives != 0)
+            return false;
+    }
+    const int last = ReplyTable::index(five);
+    const auto foursElsewhere = [&](Cell cell) {
+        return ReplyTable::index(cell) < last &&
+               anyFourMade(cell, opponent, moved, [&](Cell open) { return open != five; });
+    };
+    for (int i = 0; i < parent.list.size(); ++i) {
+        const Candidate& c = parent.list.inScanOrder(i);
+        if (Cell{c.x, c.y} != moved && foursElsewhere({c.x, c.y})) return false;
+    }
+    std::array<Cell, 8> fresh;
+    const int freshCount = freshNeighbours(moved, fresh);
+    for (int i = 0; i < freshCount; ++i)
+        if (foursElsewhere(fresh[i])) return false;
+    return true;
 }
 
 // The knower's child `move` of the root, four or five plies above the leaves, from the knower's
@@ -395,9 +485,14 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
                 return *bound;
             return predictedLeafValue<Own, Model>(parent, c, model);
         }
-        if (depth == 3)
+        if (depth <= 5)
+            if (const auto five = lostToFive<Own, Model>(parent, {c.x, c.y}, depth))
+                return five->own;
+        if (depth == 3) {
+            if (a >= mostBase && noFiveBelow(parent, {c.x, c.y})) return mostBase;
             if (const auto bound = ownBoundTwoBelow<Own>(parent, {c.x, c.y}, ownLeaves, a))
                 return *bound;
+        }
         return opponentChild<Own, Model>(parent, c, depth, a, b, model);
     };
     return thresholdValue(list, killerFor<Own>(step), threshold, alpha, beta, order, child);
@@ -761,7 +856,57 @@ std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Can
     const Score threshold = thresholdWith(foursOf(afterMove, -side));
     if (refuted < threshold) return best;
     if (-alpha <= threshold) return -threshold;
+    // The killer reaches the child's threshold, winScore, and the child's value is that of the
+    // first reply in scan order to reach it. A reply reaches it only where every leaf below
+    // leaves its side a four, so it makes fours waiting on two cells at least, which no leaf
+    // blocks at once: where no reply before the killer does, the killer decides.
+    if (!doubleFourBefore(parent, moved, killer)) return best;
     return {};
+}
+
+// Whether a stone of the replying side, on a candidate before `killer` in scan order once the
+// parent's child `moved` stands, makes fours of it waiting on two different empty cells. The
+// replying side has no four yet.
+bool Search::doubleFourBefore(const LeafParent& parent, Cell moved, Cell killer) const {
+    const int reply = -parent.side;
+    const auto makesDoubleFour = [&](Cell cell) {
+        Cell open{};
+        return anyFourMade(cell, reply, moved, [&](Cell empty) {
+            if (open.x == 0) open = empty;
+            return empty != open;
+        });
+    };
+    const int last = ReplyTable::index(killer);
+    for (int i = 0; i < parent.list.size(); ++i) {
+        const Candidate& c = parent.list.inScanOrder(i);
+        const Cell cell{c.x, c.y};
+        if (ReplyTable::index(cell) >= last) break;
+        if (cell != moved && makesDoubleFour(cell)) return true;
+    }
+    std::array<Cell, 8> fresh;
+    const int freshCount = freshNeighbours(moved, fresh);
+    for (int i = 0; i < freshCount; ++i)
+        if (ReplyTable::index(fresh[i]) < last && makesDoubleFour(fresh[i])) return true;
+    return false;
+}
+
+// Whether visit(open) returns true for one of the fours that a stone of colour c on the empty
+// cell `cell` makes once the other colour's stone `moved` stands too; open is the four's empty
+// cell. Asked for each such four in turn.
+template <typename Visit>
+bool Search::anyFourMade(Cell cell, int c, Cell moved, Visit&& visit) const {
+    if (foursOf(replies_.change(c, cell), c) == 0) return false;
+    const int threeCode = 3 * Position::codeStep(c);
+    const auto& through = pos_.windows()[cell.x][cell.y];
+    for (int k = 1; k <= through[0]; ++k) {
+        const int w = through[k];
+        if (pos_.windowCode(w) != threeCode) continue;
+        const auto& cells = windowCells(w);
+        if (std::find(cells.begin(), cells.end(), moved) != cells.end()) continue;
+        for (const Cell open : cells)
+            if (open != cell && pos_.stone(open.x, open.y) == 0 && visit(open)) return true;
+    }
+    return false;
 }
 
 // Ranks the leaves below the parent's children once the reply killer is on the board too,
@@ -1006,8 +1151,13 @@ Score Search::thresholdValue(CandidateList& list, Cell& killer, Score threshold,
         if (beta <= threshold) return result = threshold, true;  // it fails high, whoever decides
         for (int j = 0; j < c.scan; ++j) {
             if (tried[j]) continue;
-            const Score earlier = child(list.inScanOrder(j), threshold - 1, beta);
-            if (stopped_ || earlier >= threshold) return result = stopped_ ? 0 : earlier, true;
+            const Candidate& e = list.inScanOrder(j);
+            const Score earlier = child(e, threshold - 1, beta);
+            if (stopped_) return result = 0, true;
+            if (earlier >= threshold) {
+                killer = {e.x, e.y};  // the first to reach it, as in the next node most likely
+                return result = earlier, true;
+            }
         }
         return true;
     };

@@ -184,6 +184,9 @@ private:
     template <Evaluation Value>
     std::optional<Score> refutedByKiller(const LeafParent& parent, const Candidate& move,
                                          Bound alpha);
+    bool doubleFourBefore(const LeafParent& parent, Cell moved, Cell killer) const;
+    template <typename Visit>
+    bool anyFourMade(Cell cell, int c, Cell moved, Visit&& visit) const;
     template <Evaluation Value>
     const KillerLeaves& rankKillerLeaves(const LeafParent& parent, Cell killer);
     template <Evaluation Value, Evaluation Partner>
@@ -254,6 +257,19 @@ private:
                                              const CandidateList& list);
     std::optional<Score> lostToFour(const LeafParent& parent, Cell moved, int depth,
                                     Bound alpha) const;
+    struct EndingFive {
+        Cell cell;
+        PatternSummary after;  // the summary once the move and the five stand
+    };
+    std::optional<EndingFive> endingFiveBelow(const LeafParent& parent, Cell moved) const;
+    struct FiveBelow {
+        Score own;    // from the knower's side
+        Score model;  // from the opponent's side
+    };
+    template <Evaluation Own, Evaluation Model>
+    std::optional<FiveBelow> lostToFive(const LeafParent& parent, Cell moved, int depth);
+    bool fiveComesFirst(const LeafParent& parent, Cell moved, Cell five) const;
+    bool noFiveBelow(const LeafParent& parent, Cell moved) const;
     // How much a root knows of a child's model value.
     enum class ModelKnown : std::uint8_t { no, exactly, atLeast };
     template <Evaluation Own, Evaluation Model>

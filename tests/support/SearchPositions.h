@@ -152,6 +152,8 @@ inline std::vector<Handmade> handmadePositions() {
         {"black four on the edge, black to move", fromDiagram(1, 1, {"XXXX.", "OOO.O"})},
         {"white four, black to move must block", fromDiagram(5, 5, {"XOOOO.", "..X", "X....X"})},
         {"white four, white to move", fromDiagram(5, 5, {"XOOOO.", "..X..X", "X.X"})},
+        {"open white four, black to move: every move loses to a five",
+         fromDiagram(4, 6, {".OOOO.", "", "X.X.X.X"})},
         {"both sides with fours, black to move", fromDiagram(3, 4, {"OXXXX.", "", "XOOOO."})},
         {"both sides with fours, white to move", fromDiagram(3, 4, {"OXXXX.", "", "XOOOO.", ".X"})},
         {"black open three, black to move", fromDiagram(5, 7, {"..XXX..", "", "..O.O", "...O"})},
