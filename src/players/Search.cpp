@@ -81,7 +81,8 @@ MoveChoice Search::plainRoot(int step, int depth) {
         if (depth == 2) return leafChildValue<Value, Value>(parent, c, alpha);
         return searchChild<Value, Value>(parent, c, depth, alpha, beta);
     };
-    const Choice choice = bestChild(list, thresholdFor(side), Ties::keepLast, child);
+    const Choice choice = bestChild(list, thresholdFor(side), Ties::keepLast, child,
+                                    reachTest(parent, depth, thresholdFor(side)));
     if (choice.scan < 0) return {0, 0, side * -scoreLimit};
     const Candidate& chosen = list.inScanOrder(choice.scan);
     return {chosen.x, chosen.y, side * choice.value};
@@ -156,7 +157,8 @@ MoveChoice Search::knowingRoot(int step, int depth) {
             modelKnown[c.scan] = ModelKnown::atLeast;
         return v;
     };
-    const Choice choice = bestChild(list, thresholdFor(knower), Ties::keepFirst, child);
+    const Choice choice = bestChild(list, thresholdFor(knower), Ties::keepFirst, child,
+                                    reachTest(parent, depth, thresholdFor(knower)));
     if (choice.scan < 0) return {};  // stopped
     const Candidate& chosen = list.inScanOrder(choice.scan);
     return {chosen.x, chosen.y, knower * choice.value,
@@ -451,7 +453,8 @@ Score Search::alphaBeta(int step, int depth, Bound alpha, Bound beta, const Cand
         if (depth == 2) return leafChildValue<Value, Partner>(parent, c, a);
         return searchChild<Value, Partner>(parent, c, depth, a, b);
     };
-    return thresholdValue(list, killerFor<Value>(step), threshold, alpha, beta, order, child);
+    return thresholdValue(list, killerFor<Value>(step), threshold, alpha, beta, order, child,
+                          reachTest(parent, depth, threshold));
 }
 
 // The knower's own value where it is to move, from the knower's side.
@@ -495,7 +498,8 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
         }
         return opponentChild<Own, Model>(parent, c, depth, a, b, model);
     };
-    return thresholdValue(list, killerFor<Own>(step), threshold, alpha, beta, order, child);
+    return thresholdValue(list, killerFor<Own>(step), threshold, alpha, beta, order, child,
+                          reachTest(parent, depth, threshold));
 }
 
 // An upper bound of the knower's own value below its move, one ply above the leaves, from the
@@ -1084,7 +1088,8 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
         }
         return v;
     };
-    const Choice choice = bestChild(list, thresholdFor(side), Ties::keepFirst, child);
+    const Choice choice = bestChild(list, thresholdFor(side), Ties::keepFirst, child,
+                                    reachTest(parent, depth, thresholdFor(side)));
     if (ceiling && ceiling->reached)
         return {choice.scan, ceilingModel, static_cast<Score>(ceiling->gap - ceilingModel)};
     if (choice.scan >= 0) {
@@ -1116,6 +1121,45 @@ std::optional<Search::Prediction> Search::firstFiveReply(int step, const Pattern
     return {};
 }
 
+// Which children of the node, depth plies above the leaves, can reach its threshold, for the
+// children asked once one has: where it tells, only those that make five at once, or make fours
+// of the node's side that wait on two cells at least, with those it has. Otherwise the other
+// side, which has no four to make five first, blocks them all with one stone, and does: any
+// other reply leaves the side a five, worse for the other side by far than anything below the
+// block. Three plies above the leaves, the leaves are the side's stones, and below the block
+// every leaf scores below the threshold: the side makes no five, and the other side's fours count
+// nothing at a leaf where it is not to move. Four plies above them, the block holds off every five
+// of the side's until the leaves, the other side's stones: so a threshold of infScore, which only
+// a five reaches, stays out of reach too. This holds for a knower's own values as well: the
+// model blocks the knower's five as the search would.
+Search::ReachTest Search::reachTest(const LeafParent& node, int depth, Score threshold) const {
+    const bool tells = (depth == 3 || (depth == 4 && threshold == infScore)) &&
+                       node.step + depth <= maxStones && node.summary.fives == 0 &&
+                       foursOf(node.summary, -node.side) == 0;
+    return ReachTest{*this, node, tells};
+}
+
+bool Search::ReachTest::operator()(const Candidate& child) {
+    if (!tells) return true;
+    const int side = node.side;
+    const Cell cell{child.x, child.y};
+    if (search.replies_.change(side, cell).fives != 0) return true;
+    if (fiveCells < 0) {
+        fiveCells = 0;
+        for (int i = 0; i < node.list.size() && fiveCells < 2; ++i) {
+            const Candidate& c = node.list.inScanOrder(i);
+            if (search.replies_.change(side, {c.x, c.y}).fives == 0) continue;
+            if (fiveCells++ == 0) fiveCell = {c.x, c.y};
+        }
+    }
+    if (fiveCells >= 2) return true;
+    Cell open = fiveCell;
+    return search.anyFourMade(cell, side, {}, [&](Cell empty) {
+        if (open.x == 0) open = empty;
+        return empty != open;
+    });
+}
+
 // ---------------------------------------------------------------------------------------------
 // The two rules of a node's value, with any order of trying.
 
@@ -1126,9 +1170,10 @@ std::optional<Search::Prediction> Search::firstFiveReply(int step, const Pattern
 // whether it reaches the threshold. Once one does, the node's value is known to be at least the
 // threshold, and the untried children before it in scan order are asked in turn. Outside the
 // window the result is a bound: at most alpha, or at least beta.
-template <typename OrderChildren, typename ChildValue>
+template <typename OrderChildren, typename ChildValue, typename MayReach>
 Score Search::thresholdValue(CandidateList& list, Cell& killer, Score threshold, Bound alpha,
-                             Bound beta, OrderChildren&& order, ChildValue&& child) {
+                             Bound beta, OrderChildren&& order, ChildValue&& child,
+                             MayReach&& mayReach) {
     std::array<bool, maxStones> tried{};
     Score best = -scoreLimit;
     Score result = 0;
@@ -1150,7 +1195,7 @@ Score Search::thresholdValue(CandidateList& list, Cell& killer, Score threshold,
         if (v < threshold) return true;                          // v >= beta
         if (beta <= threshold) return result = threshold, true;  // it fails high, whoever decides
         for (int j = 0; j < c.scan; ++j) {
-            if (tried[j]) continue;
+            if (tried[j] || !mayReach(list.inScanOrder(j))) continue;
             const Candidate& e = list.inScanOrder(j);
             const Score earlier = child(e, threshold - 1, beta);
             if (stopped_) return result = 0, true;
@@ -1174,9 +1219,9 @@ Score Search::thresholdValue(CandidateList& list, Cell& killer, Score threshold,
 // The child a root chooses and its exact value: the first child in scan order that reaches the
 // threshold, else the best child, of equal ones the last or the first in scan order. A child
 // tried after the best so far needs to beat it only where a tie would replace the best.
-template <typename ChildValue>
+template <typename ChildValue, typename MayReach>
 Search::Choice Search::bestChild(const CandidateList& list, Score threshold, Ties ties,
-                                 ChildValue&& child) {
+                                 ChildValue&& child, MayReach&& mayReach) {
     std::array<bool, maxStones> tried{};
     Choice best;
     for (int i = 0; i < list.size(); ++i) {
@@ -1191,7 +1236,7 @@ Search::Choice Search::bestChild(const CandidateList& list, Score threshold, Tie
         if (stopped_) return {};
         if (v >= threshold) {
             for (int j = 0; j < c.scan; ++j) {
-                if (tried[j]) continue;
+                if (tried[j] || !mayReach(list.inScanOrder(j))) continue;
                 const Score earlier = child(list.inScanOrder(j), threshold - 1, unbounded);
                 if (stopped_) return {};
                 if (earlier >= threshold) return {j, earlier};

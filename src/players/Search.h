@@ -283,11 +283,25 @@ private:
     Score rootModel(const LeafParent& parent, int depth, const std::array<Score, maxStones>& models,
                     const std::array<ModelKnown, maxStones>& known);
 
-    template <typename OrderChildren, typename ChildValue>
+    // Whether a child of a node may reach the node's threshold; built by reachTest, asked only
+    // of the children that come before one that did.
+    struct ReachTest {
+        const Search& search;
+        const LeafParent& node;
+        bool tells;          // false where every child may
+        int fiveCells = -1;  // the node side's five-makers, up to two; -1 before they are counted
+        Cell fiveCell{};     // the first of them
+        bool operator()(const Candidate& child);
+    };
+    ReachTest reachTest(const LeafParent& node, int depth, Score threshold) const;
+
+    template <typename OrderChildren, typename ChildValue, typename MayReach>
     Score thresholdValue(CandidateList& list, Cell& killer, Score threshold, Bound alpha,
-                         Bound beta, OrderChildren&& order, ChildValue&& child);
-    template <typename ChildValue>
-    Choice bestChild(const CandidateList& list, Score threshold, Ties ties, ChildValue&& child);
+                         Bound beta, OrderChildren&& order, ChildValue&& child,
+                         MayReach&& mayReach);
+    template <typename ChildValue, typename MayReach>
+    Choice bestChild(const CandidateList& list, Score threshold, Ties ties, ChildValue&& child,
+                     MayReach&& mayReach);
 
     template <Evaluation Value>
     Score leafValue(const PatternSummary& summary, Cell cell, int side, int leafStep);
