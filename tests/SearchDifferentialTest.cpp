@@ -194,6 +194,21 @@ TEST(FastSearchPassedReplies, GivesTheFullWidthAnswersWhereAReplyPassedOverIsPre
         EXPECT_EQ(differences(stones, PlayerKind::bKnowsA, 4, PlayerKind::computerA), "");
 }
 
+// A position from random play, black to move, where several replies of white's reach their
+// node's threshold, a win to come, each by fours that black cannot block at once: where a search
+// tries a later one first, the first in scan order decides.
+TEST(FastSearchFirstToReach, GivesTheFullWidthAnswersWhereAnEarlierReplyReachesTheThreshold) {
+    const Stones stones =
+        fromDiagram(1, 6,
+                    {"........O.X", ".......O.OO", ".......XOOOX", ".....OXOXXXXO", "........X",
+                     ".....XOX", ".....XXO", ".....O"});
+    for (PlayerKind kind : computerKinds)
+        for (int depth : {3, 4}) {
+            SCOPED_TRACE(depth);
+            EXPECT_EQ(differences(stones, kind, depth, usualOpponent(kind)), "");
+        }
+}
+
 // A knower facing its own kind, which a game set up by hand can ask for.
 TEST(FastSearchOwnKind, KnowerOfItsOwnKindGivesTheFullWidthAnswers) {
     for (PlayerKind kind : {PlayerKind::aKnowsB, PlayerKind::bKnowsA})

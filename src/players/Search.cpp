@@ -895,8 +895,8 @@ bool Search::doubleFourBefore(const LeafParent& parent, Cell moved, Cell killer)
 }
 
 // Whether visit(open) returns true for one of the fours that a stone of colour c on the empty
-// cell `cell` makes once the other colour's stone `moved` stands too; open is the four's empty
-// cell. Asked for each such four in turn.
+// cell `cell` makes once the other colour's stone `moved` stands too (none where `moved` is off
+// the board); open is the four's empty cell. Asked for each such four in turn.
 template <typename Visit>
 bool Search::anyFourMade(Cell cell, int c, Cell moved, Visit&& visit) const {
     if (foursOf(replies_.change(c, cell), c) == 0) return false;
@@ -1195,8 +1195,8 @@ Score Search::thresholdValue(CandidateList& list, Cell& killer, Score threshold,
         if (v < threshold) return true;                          // v >= beta
         if (beta <= threshold) return result = threshold, true;  // it fails high, whoever decides
         for (int j = 0; j < c.scan; ++j) {
-            if (tried[j] || !mayReach(list.inScanOrder(j))) continue;
             const Candidate& e = list.inScanOrder(j);
+            if (tried[j] || !mayReach(e)) continue;
             const Score earlier = child(e, threshold - 1, beta);
             if (stopped_) return result = 0, true;
             if (earlier >= threshold) {
