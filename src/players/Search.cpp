@@ -221,12 +221,7 @@ bool Search::noFiveBelow(const LeafParent& parent, Cell moved) const {
     if (foursOf(after, knower) == 0) return true;
     // A four that the move makes adds a five-maker that no list of the node holds.
     if (foursOf(after, knower) != foursOf(parent.summary, knower)) return false;
-    int fiveMakers = 0;
-    for (int i = 0; i < parent.list.size(); ++i) {
-        const Candidate& c = parent.list.inScanOrder(i);
-        if (replies_.change(knower, {c.x, c.y}).fives != 0 && ++fiveMakers > 1) return false;
-    }
-    return true;
+    return fiveCellsOf(parent.list, knower, {}).count <= 1;
 }
 
 // The knower's move `moved`, three to five plies above the leaves, where it leaves the opponent
@@ -257,26 +252,21 @@ std::optional<Search::FiveBelow> Search::lostToFive(const LeafParent& parent, Ce
 // makes a four that waits on another cell.
 bool Search::fiveComesFirst(const LeafParent& parent, Cell moved, Cell five) const {
     const int opponent = -parent.side;
-    for (int i = 0; i < parent.list.size(); ++i) {
-        const Candidate& c = parent.list.inScanOrder(i);
-        const Cell cell{c.x, c.y};
-        if (cell != moved && cell != five && replies_.change(opponent, cell).fives != 0)
-            return false;
+    if (fiveCellsOf(parent.list, opponent, moved).count != 1) return false;
+    return !anyReplyBefore(parent, moved, five,
+                           [&](Cell cell) { return makesFourBeside(cell, opponent, moved, five); });
+}
+
+// The cells of the list but `except` where a stone of colour c makes five: how many, counted up
+// to two, and the first in scan order.
+Search::FiveCells Search::fiveCellsOf(const CandidateList& list, int c, Cell except) const {
+    FiveCells cells;
+    for (int i = 0; i < list.size() && cells.count < 2; ++i) {
+        const Cell cell{list.inScanOrder(i).x, list.inScanOrder(i).y};
+        if (cell == except || replies_.change(c, cell).fives == 0) continue;
+        if (cells.count++ == 0) cells.first = cell;
     }
-    const int last = ReplyTable::index(five);
-    const auto foursElsewhere = [&](Cell cell) {
-        return ReplyTable::index(cell) < last &&
-               anyFourMade(cell, opponent, moved, [&](Cell open) { return open != five; });
-    };
-    for (int i = 0; i < parent.list.size(); ++i) {
-        const Candidate& c = parent.list.inScanOrder(i);
-        if (Cell{c.x, c.y} != moved && foursElsewhere({c.x, c.y})) return false;
-    }
-    std::array<Cell, 8> fresh;
-    const int freshCount = freshNeighbours(moved, fresh);
-    for (int i = 0; i < freshCount; ++i)
-        if (foursElsewhere(fresh[i])) return false;
-    return true;
+    return cells;
 }
 
 // The knower's child `move` of the root, four or five plies above the leaves, from the knower's
@@ -873,32 +863,31 @@ std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Can
 // replying side has no four yet.
 bool Search::doubleFourBefore(const LeafParent& parent, Cell moved, Cell killer) const {
     const int reply = -parent.side;
-    const auto makesDoubleFour = [&](Cell cell) {
-        Cell open{};
-        return anyFourMade(cell, reply, moved, [&](Cell empty) {
-            if (open.x == 0) open = empty;
-            return empty != open;
-        });
-    };
-    const int last = ReplyTable::index(killer);
+    return anyReplyBefore(parent, moved, killer,
+                          [&](Cell cell) { return makesFourBeside(cell, reply, moved, {}); });
+}
+
+// Whether test(cell) holds for a candidate before `last` in scan order once the parent's child
+// `moved` stands: the parent's candidates but the move's cell, and its fresh neighbours.
+template <typename Test>
+bool Search::anyReplyBefore(const LeafParent& parent, Cell moved, Cell last, Test&& test) const {
+    const int end = ReplyTable::index(last);
     for (int i = 0; i < parent.list.size(); ++i) {
-        const Candidate& c = parent.list.inScanOrder(i);
-        const Cell cell{c.x, c.y};
-        if (ReplyTable::index(cell) >= last) break;
-        if (cell != moved && makesDoubleFour(cell)) return true;
+        const Cell cell{parent.list.inScanOrder(i).x, parent.list.inScanOrder(i).y};
+        if (ReplyTable::index(cell) >= end) break;
+        if (cell != moved && test(cell)) return true;
     }
     std::array<Cell, 8> fresh;
     const int freshCount = freshNeighbours(moved, fresh);
     for (int i = 0; i < freshCount; ++i)
-        if (ReplyTable::index(fresh[i]) < last && makesDoubleFour(fresh[i])) return true;
+        if (ReplyTable::index(fresh[i]) < end && test(fresh[i])) return true;
     return false;
 }
 
-// Whether visit(open) returns true for one of the fours that a stone of colour c on the empty
-// cell `cell` makes once the other colour's stone `moved` stands too (none where `moved` is off
-// the board); open is the four's empty cell. Asked for each such four in turn.
-template <typename Visit>
-bool Search::anyFourMade(Cell cell, int c, Cell moved, Visit&& visit) const {
+// Whether a stone of colour c on the empty cell `cell` makes a four of it, once the other
+// colour's stone `moved` stands too (none where `moved` is off the board), that waits on another
+// empty cell than `open`; where `open` is none, whether its fours wait on two cells at least.
+bool Search::makesFourBeside(Cell cell, int c, Cell moved, Cell open) const {
     if (foursOf(replies_.change(c, cell), c) == 0) return false;
     const int threeCode = 3 * Position::codeStep(c);
     const auto& through = pos_.windows()[cell.x][cell.y];
@@ -907,8 +896,11 @@ bool Search::anyFourMade(Cell cell, int c, Cell moved, Visit&& visit) const {
         if (pos_.windowCode(w) != threeCode) continue;
         const auto& cells = windowCells(w);
         if (std::find(cells.begin(), cells.end(), moved) != cells.end()) continue;
-        for (const Cell open : cells)
-            if (open != cell && pos_.stone(open.x, open.y) == 0 && visit(open)) return true;
+        for (const Cell empty : cells) {
+            if (empty == cell || pos_.stone(empty.x, empty.y) != 0) continue;
+            if (open.x == 0) open = empty;
+            if (empty != open) return true;
+        }
     }
     return false;
 }
@@ -1136,7 +1128,7 @@ Search::ReachTest Search::reachTest(const LeafParent& node, int depth, Score thr
     const bool tells = (depth == 3 || (depth == 4 && threshold == infScore)) &&
                        node.step + depth <= maxStones && node.summary.fives == 0 &&
                        foursOf(node.summary, -node.side) == 0;
-    return ReachTest{*this, node, tells};
+    return ReachTest{*this, node, tells, {}};
 }
 
 bool Search::ReachTest::operator()(const Candidate& child) {
@@ -1144,20 +1136,8 @@ bool Search::ReachTest::operator()(const Candidate& child) {
     const int side = node.side;
     const Cell cell{child.x, child.y};
     if (search.replies_.change(side, cell).fives != 0) return true;
-    if (fiveCells < 0) {
-        fiveCells = 0;
-        for (int i = 0; i < node.list.size() && fiveCells < 2; ++i) {
-            const Candidate& c = node.list.inScanOrder(i);
-            if (search.replies_.change(side, {c.x, c.y}).fives == 0) continue;
-            if (fiveCells++ == 0) fiveCell = {c.x, c.y};
-        }
-    }
-    if (fiveCells >= 2) return true;
-    Cell open = fiveCell;
-    return search.anyFourMade(cell, side, {}, [&](Cell empty) {
-        if (open.x == 0) open = empty;
-        return empty != open;
-    });
+    if (!fiveCells) fiveCells = search.fiveCellsOf(node.list, side, {});
+    return fiveCells->count >= 2 || search.makesFourBeside(cell, side, {}, fiveCells->first);
 }
 
 // ---------------------------------------------------------------------------------------------

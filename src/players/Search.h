@@ -185,8 +185,14 @@ private:
     std::optional<Score> refutedByKiller(const LeafParent& parent, const Candidate& move,
                                          Bound alpha);
     bool doubleFourBefore(const LeafParent& parent, Cell moved, Cell killer) const;
-    template <typename Visit>
-    bool anyFourMade(Cell cell, int c, Cell moved, Visit&& visit) const;
+    template <typename Test>
+    bool anyReplyBefore(const LeafParent& parent, Cell moved, Cell last, Test&& test) const;
+    bool makesFourBeside(Cell cell, int c, Cell moved, Cell open) const;
+    struct FiveCells {
+        int count = 0;
+        Cell first{};
+    };
+    FiveCells fiveCellsOf(const CandidateList& list, int c, Cell except) const;
     template <Evaluation Value>
     const KillerLeaves& rankKillerLeaves(const LeafParent& parent, Cell killer);
     template <Evaluation Value, Evaluation Partner>
@@ -288,9 +294,8 @@ private:
     struct ReachTest {
         const Search& search;
         const LeafParent& node;
-        bool tells;          // false where every child may
-        int fiveCells = -1;  // the node side's five-makers, up to two; -1 before they are counted
-        Cell fiveCell{};     // the first of them
+        bool tells;                          // false where every child may
+        std::optional<FiveCells> fiveCells;  // the node side's, counted when first asked
         bool operator()(const Candidate& child);
     };
     ReachTest reachTest(const LeafParent& node, int depth, Score threshold) const;
