@@ -115,15 +115,17 @@ MoveChoice Search::knowingRoot(int step, int depth) {
     int predicted = 0;  // the moves whose replies were predicted
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
         Score& model = models[c.scan];
-        if (depth >= 3 && depth <= 5)
-            if (const auto five = lostToFive<Own, Model>(parent, {c.x, c.y}, depth)) {
-                model = five->model;
+        const std::optional<EndingFive> five =
+            depth >= 3 ? endingFiveBelow(parent, {c.x, c.y}) : std::nullopt;
+        if (five && depth <= 5)
+            if (const auto lost = lostToFive<Own, Model>(parent, {c.x, c.y}, depth, *five)) {
+                model = lost->model;
                 modelKnown[c.scan] = ModelKnown::exactly;
-                return five->own;
+                return lost->own;
             }
         if (depth == 3 && alpha >= mostBase && noFiveBelow(parent, {c.x, c.y})) return mostBase;
-        if (depth >= 4)
-            if (const auto bound = lostToFour(parent, {c.x, c.y}, depth, alpha)) {
+        if (five && depth >= 4)
+            if (const auto bound = lostToFour(depth, alpha)) {
                 model = infScore;
                 modelKnown[c.scan] = ModelKnown::atLeast;
                 return *bound;
@@ -165,20 +167,20 @@ MoveChoice Search::knowingRoot(int step, int depth) {
             knower * rootModel<Own, Model>(parent, depth, models, modelKnown)};
 }
 
-// The knower's move `moved` at a root depth plies above the leaves, from the knower's side,
-// where it leaves the opponent a four: its own value is at most the bound returned, where that
-// is at most alpha. Where the base sums do not outweigh the bonus of the opponent's five, the
-// five ends the game by both evaluations and reaches the threshold of its node by the model, so
-// the predicted reply reaches it too, and the model value below the move is at most -infScore.
-// Where the model value of a knower's node lies that low, no child reaches its threshold and
-// the model value is their maximum; at every leaf and terminal node the own value exceeds the
-// model value by the difference of the base sums, times the terminal factor, at most depth + 1.
-// So the own value below the move, found from the same children and the same predictions,
-// lies at most (depth + 1) * mostBase above -infScore: far below any move that does not lose.
-std::optional<Score> Search::lostToFour(const LeafParent& parent, Cell moved, int depth,
-                                        Bound alpha) const {
+// The knower's move at a root depth plies above the leaves, from the knower's side, where it
+// leaves the opponent a five that ends the game (endingFiveBelow): its own value is at most the
+// bound returned, where that is at most alpha. Where the base sums do not outweigh the bonus of the
+// opponent's five, the five ends the game by both evaluations and reaches the threshold of its node
+// by the model, so the predicted reply reaches it too, and the model value below the move is at
+// most -infScore. Where the model value of a knower's node lies that low, no child reaches its
+// threshold and the model value is their maximum; at every leaf and terminal node the own value
+// exceeds the model value by the difference of the base sums, times the terminal factor, at most
+// depth + 1. So the own value below the move, found from the same children and the same
+// predictions, lies at most (depth + 1) * mostBase above -infScore: far below any move that does
+// not lose.
+std::optional<Score> Search::lostToFour(int depth, Bound alpha) {
     const Score most = -infScore + (depth + 1) * mostBase;
-    if (most > alpha || !endingFiveBelow(parent, moved)) return {};
+    if (most > alpha) return {};
     return most;
 }
 
@@ -225,7 +227,7 @@ bool Search::noFiveBelow(const LeafParent& parent, Cell moved) const {
 }
 
 // The knower's move `moved`, three to five plies above the leaves, where it leaves the opponent
-// a five that ends the game (endingFiveBelow) and the model predicts it: its exact own value,
+// the five that ends the game (endingFiveBelow) and the model predicts it: its exact own value,
 // from the knower's side, and its model value, from the opponent's. Where the opponent has a
 // four, only a reply whose value reaches infScore can come before its first five in scan order.
 // Two plies above the leaves, only a five does. Deeper, a reply does only where the knower
@@ -234,17 +236,16 @@ bool Search::noFiveBelow(const LeafParent& parent, Cell moved) const {
 // the opponent's until the leaves, which are the knower's stones. So a reply before the five
 // reaches infScore only by making a four that waits on another cell.
 template <Evaluation Own, Evaluation Model>
-std::optional<Search::FiveBelow> Search::lostToFive(const LeafParent& parent, Cell moved,
-                                                    int depth) {
+std::optional<Search::FiveBelow> Search::lostToFive(const LeafParent& parent, Cell moved, int depth,
+                                                    const EndingFive& five) {
     assert(depth >= 3 && depth <= 5);
     if (parent.step + depth > maxStones) return {};
-    const std::optional<EndingFive> five = endingFiveBelow(parent, moved);
-    if (!five || (depth > 3 && !fiveComesFirst(parent, moved, five->cell))) return {};
+    if (depth > 3 && !fiveComesFirst(parent, moved, five.cell)) return {};
     nodes += 2;
     const int fiveStep = parent.step + 2;
     const int left = depth - 2;
-    return FiveBelow{parent.side * terminalValue(left, Own(five->after, fiveStep, left)),
-                     -parent.side * terminalValue(left, Model(five->after, fiveStep, left))};
+    return FiveBelow{parent.side * terminalValue(left, Own(five.after, fiveStep, left)),
+                     -parent.side * terminalValue(left, Model(five.after, fiveStep, left))};
 }
 
 // For lostToFive: whether the five-maker `five` is the opponent's only one once the knower's
@@ -479,8 +480,9 @@ Score Search::knowerNode(int step, int depth, Bound alpha, Bound beta) {
             return predictedLeafValue<Own, Model>(parent, c, model);
         }
         if (depth <= 5)
-            if (const auto five = lostToFive<Own, Model>(parent, {c.x, c.y}, depth))
-                return five->own;
+            if (const auto five = endingFiveBelow(parent, {c.x, c.y}))
+                if (const auto lost = lostToFive<Own, Model>(parent, {c.x, c.y}, depth, *five))
+                    return lost->own;
         if (depth == 3) {
             if (a >= mostBase && noFiveBelow(parent, {c.x, c.y})) return mostBase;
             if (const auto bound = ownBoundTwoBelow<Own>(parent, {c.x, c.y}, ownLeaves, a))

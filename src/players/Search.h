@@ -261,8 +261,7 @@ private:
     template <Evaluation Model, Evaluation Partner>
     std::optional<Prediction> firstFiveReply(int step, const PatternSummary& summary,
                                              const CandidateList& list);
-    std::optional<Score> lostToFour(const LeafParent& parent, Cell moved, int depth,
-                                    Bound alpha) const;
+    static std::optional<Score> lostToFour(int depth, Bound alpha);
     struct EndingFive {
         Cell cell;
         PatternSummary after;  // the summary once the move and the five stand
@@ -273,7 +272,8 @@ private:
         Score model;  // from the opponent's side
     };
     template <Evaluation Own, Evaluation Model>
-    std::optional<FiveBelow> lostToFive(const LeafParent& parent, Cell moved, int depth);
+    std::optional<FiveBelow> lostToFive(const LeafParent& parent, Cell moved, int depth,
+                                        const EndingFive& five);
     bool fiveComesFirst(const LeafParent& parent, Cell moved, Cell five) const;
     bool noFiveBelow(const LeafParent& parent, Cell moved) const;
     // How much a root knows of a child's model value.
