@@ -1130,11 +1130,15 @@ Search::ReachTest Search::reachTest(const LeafParent& node, int depth, Score thr
     const bool tells = (depth == 3 || (depth == 4 && threshold == infScore)) &&
                        node.step + depth <= maxStones && node.summary.fives == 0 &&
                        foursOf(node.summary, -node.side) == 0;
-    return ReachTest{*this, node, tells, {}};
+    // Without a four of its own, the side makes fours on two cells only through two windows of
+    // three.
+    const bool someMay = foursOf(node.summary, node.side) > 0 || pos_.patterns(3, node.side) >= 2;
+    return ReachTest{*this, node, tells, someMay, {}};
 }
 
 bool Search::ReachTest::operator()(const Candidate& child) {
     if (!tells) return true;
+    if (!someMay) return false;
     const int side = node.side;
     const Cell cell{child.x, child.y};
     if (search.replies_.change(side, cell).fives != 0) return true;
@@ -1152,10 +1156,10 @@ bool Search::ReachTest::operator()(const Candidate& child) {
 // whether it reaches the threshold. Once one does, the node's value is known to be at least the
 // threshold, and the untried children before it in scan order are asked in turn. Outside the
 // window the result is a bound: at most alpha, or at least beta.
-template <typename OrderChildren, typename ChildValue, typename MayReach>
+template <typename OrderChildren, typename ChildValue>
 Score Search::thresholdValue(CandidateList& list, Cell& killer, Score threshold, Bound alpha,
                              Bound beta, OrderChildren&& order, ChildValue&& child,
-                             MayReach&& mayReach) {
+                             ReachTest mayReach) {
     std::array<bool, maxStones> tried{};
     Score best = -scoreLimit;
     Score result = 0;
@@ -1199,35 +1203,42 @@ Score Search::thresholdValue(CandidateList& list, Cell& killer, Score threshold,
 }
 
 // The child a root chooses and its exact value: the first child in scan order that reaches the
-// threshold, else the best child, of equal ones the last or the first in scan order. A child
-// tried after the best so far needs to beat it only where a tie would replace the best.
-template <typename ChildValue, typename MayReach>
+// threshold, else the best child, of equal ones the last or the first in scan order. Where only
+// a few children may reach the threshold (mayReach), they are tried first, in scan order: the
+// first of them that does settles the root. A child tried after the best so far needs to beat
+// it only where a tie would replace the best.
+template <typename ChildValue>
 Search::Choice Search::bestChild(const CandidateList& list, Score threshold, Ties ties,
-                                 ChildValue&& child, MayReach&& mayReach) {
+                                 ChildValue&& child, ReachTest mayReach) {
     std::array<bool, maxStones> tried{};
     Choice best;
-    for (int i = 0; i < list.size(); ++i) {
-        const Candidate& c = list.tried(i);
-        Bound lower = -unbounded;
-        if (best.scan >= 0) {
-            const bool tieReplaces =
-                ties == Ties::keepLast ? c.scan > best.scan : c.scan < best.scan;
-            lower = tieReplaces ? Bound{best.value} - 1 : Bound{best.value};
-        }
-        const Score v = child(c, lower, unbounded);
-        if (stopped_) return {};
-        if (v >= threshold) {
-            for (int j = 0; j < c.scan; ++j) {
-                if (tried[j] || !mayReach(list.inScanOrder(j))) continue;
-                const Score earlier = child(list.inScanOrder(j), threshold - 1, unbounded);
-                if (stopped_) return {};
-                if (earlier >= threshold) return {j, earlier};
+    // Where the test tells, a first pass tries the children that may reach the threshold: an
+    // ordering that puts a winning threat late costs a search of every move before it.
+    const int firstPass = mayReach.tells && mayReach.someMay ? 0 : 1;
+    for (int pass = firstPass; pass < 2; ++pass)
+        for (int i = 0; i < list.size(); ++i) {
+            const Candidate& c = pass == 0 ? list.inScanOrder(i) : list.tried(i);
+            if (pass == 0 ? !mayReach(c) : tried[c.scan]) continue;
+            Bound lower = -unbounded;
+            if (best.scan >= 0) {
+                const bool tieReplaces =
+                    ties == Ties::keepLast ? c.scan > best.scan : c.scan < best.scan;
+                lower = tieReplaces ? Bound{best.value} - 1 : Bound{best.value};
             }
-            return {c.scan, v};
+            const Score v = child(c, lower, unbounded);
+            if (stopped_) return {};
+            if (v >= threshold) {
+                for (int j = 0; j < c.scan; ++j) {
+                    if (tried[j] || !mayReach(list.inScanOrder(j))) continue;
+                    const Score earlier = child(list.inScanOrder(j), threshold - 1, unbounded);
+                    if (stopped_) return {};
+                    if (earlier >= threshold) return {j, earlier};
+                }
+                return {c.scan, v};
+            }
+            if (v > lower) best = {c.scan, v};
+            tried[c.scan] = true;
         }
-        if (v > lower) best = {c.scan, v};
-        tried[c.scan] = true;
-    }
     return best;
 }
 

@@ -289,24 +289,25 @@ private:
     Score rootModel(const LeafParent& parent, int depth, const std::array<Score, maxStones>& models,
                     const std::array<ModelKnown, maxStones>& known);
 
-    // Whether a child of a node may reach the node's threshold; built by reachTest, asked only
-    // of the children that come before one that did.
+    // Whether a child of a node may reach the node's threshold; built by reachTest. Where it
+    // tells, a root or a prediction tries the children that may first, and once one child has
+    // reached the threshold, only those before it that may are asked again.
     struct ReachTest {
         const Search& search;
         const LeafParent& node;
         bool tells;                          // false where every child may
+        bool someMay;                        // false where it tells that none may
         std::optional<FiveCells> fiveCells;  // the node side's, counted when first asked
         bool operator()(const Candidate& child);
     };
     ReachTest reachTest(const LeafParent& node, int depth, Score threshold) const;
 
-    template <typename OrderChildren, typename ChildValue, typename MayReach>
+    template <typename OrderChildren, typename ChildValue>
     Score thresholdValue(CandidateList& list, Cell& killer, Score threshold, Bound alpha,
-                         Bound beta, OrderChildren&& order, ChildValue&& child,
-                         MayReach&& mayReach);
-    template <typename ChildValue, typename MayReach>
+                         Bound beta, OrderChildren&& order, ChildValue&& child, ReachTest mayReach);
+    template <typename ChildValue>
     Choice bestChild(const CandidateList& list, Score threshold, Ties ties, ChildValue&& child,
-                     MayReach&& mayReach);
+                     ReachTest mayReach);
 
     template <Evaluation Value>
     Score leafValue(const PatternSummary& summary, Cell cell, int side, int leafStep);
