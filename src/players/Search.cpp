@@ -1180,15 +1180,14 @@ Score Search::thresholdValue(CandidateList& list, Cell& killer, Score threshold,
         result = v;
         if (v < threshold) return true;                          // v >= beta
         if (beta <= threshold) return result = threshold, true;  // it fails high, whoever decides
-        for (int j = 0; j < c.scan; ++j) {
-            const Candidate& e = list.inScanOrder(j);
-            if (tried[j] || !mayReach(e)) continue;
-            const Score earlier = child(e, threshold - 1, beta);
-            if (stopped_) return result = 0, true;
-            if (earlier >= threshold) {
-                killer = {e.x, e.y};  // the first to reach it, as in the next node most likely
-                return result = earlier, true;
-            }
+        const Choice earlier =
+            firstToReachBefore(list, c.scan, tried, threshold, beta, child, mayReach);
+        if (stopped_) return result = 0, true;
+        if (earlier.scan >= 0) {
+            // The first to reach it, as in the next node most likely.
+            const Candidate& e = list.inScanOrder(earlier.scan);
+            killer = {e.x, e.y};
+            result = earlier.value;
         }
         return true;
     };
@@ -1228,18 +1227,32 @@ Search::Choice Search::bestChild(const CandidateList& list, Score threshold, Tie
             const Score v = child(c, lower, unbounded);
             if (stopped_) return {};
             if (v >= threshold) {
-                for (int j = 0; j < c.scan; ++j) {
-                    if (tried[j] || !mayReach(list.inScanOrder(j))) continue;
-                    const Score earlier = child(list.inScanOrder(j), threshold - 1, unbounded);
-                    if (stopped_) return {};
-                    if (earlier >= threshold) return {j, earlier};
-                }
-                return {c.scan, v};
+                const Choice earlier =
+                    firstToReachBefore(list, c.scan, tried, threshold, unbounded, child, mayReach);
+                if (stopped_) return {};
+                return earlier.scan >= 0 ? earlier : Choice{c.scan, v};
             }
             if (v > lower) best = {c.scan, v};
             tried[c.scan] = true;
         }
     return best;
+}
+
+// Of the children before scan place `before` not tried yet, those that may reach the threshold
+// (mayReach) are asked whether they do: the first in scan order that does, with its value; none
+// (scan -1) where none does.
+template <typename ChildValue>
+Search::Choice Search::firstToReachBefore(const CandidateList& list, int before,
+                                          const std::array<bool, maxStones>& tried, Score threshold,
+                                          Bound beta, ChildValue&& child, ReachTest& mayReach) {
+    for (int j = 0; j < before; ++j) {
+        const Candidate& e = list.inScanOrder(j);
+        if (tried[j] || !mayReach(e)) continue;
+        const Score v = child(e, threshold - 1, beta);
+        if (stopped_) return {};
+        if (v >= threshold) return {j, v};
+    }
+    return {};
 }
 
 // ---------------------------------------------------------------------------------------------

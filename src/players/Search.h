@@ -308,6 +308,10 @@ private:
     template <typename ChildValue>
     Choice bestChild(const CandidateList& list, Score threshold, Ties ties, ChildValue&& child,
                      ReachTest mayReach);
+    template <typename ChildValue>
+    Choice firstToReachBefore(const CandidateList& list, int before,
+                              const std::array<bool, maxStones>& tried, Score threshold, Bound beta,
+                              ChildValue&& child, ReachTest& mayReach);
 
     template <Evaluation Value>
     Score leafValue(const PatternSummary& summary, Cell cell, int side, int leafStep);
