@@ -1116,16 +1116,16 @@ std::optional<Search::Prediction> Search::firstFiveReply(int step, const Pattern
 }
 
 // Which children of the node, depth plies above the leaves, can reach its threshold, for the
-// children asked once one has: where it tells, only those that make five at once, or make fours
-// of the node's side that wait on two cells at least, with those it has. Otherwise the other
-// side, which has no four to make five first, blocks them all with one stone, and does: any
-// other reply leaves the side a five, worse for the other side by far than anything below the
-// block. Three plies above the leaves, the leaves are the side's stones, and below the block
-// every leaf scores below the threshold: the side makes no five, and the other side's fours count
-// nothing at a leaf where it is not to move. Four plies above them, the block holds off every five
-// of the side's until the leaves, the other side's stones: so a threshold of infScore, which only
-// a five reaches, stays out of reach too. This holds for a knower's own values as well: the
-// model blocks the knower's five as the search would.
+// children that a root or a prediction tries first and those asked once one has reached it:
+// where it tells, only those that make five at once, or make fours of the node's side that wait
+// on two cells at least, with those it has. Otherwise the other side, which has no four to make
+// five first, blocks them all with one stone, and does: any other reply leaves the side a five,
+// worse for the other side by far than anything below the block. Three plies above the leaves, the
+// leaves are the side's stones, and below the block every leaf scores below the threshold: the side
+// makes no five, and the other side's fours count nothing at a leaf where it is not to move. Four
+// plies above them, the block holds off every five of the side's until the leaves, the other side's
+// stones: so a threshold of infScore, which only a five reaches, stays out of reach too. This holds
+// for a knower's own values as well: the model blocks the knower's five as the search would.
 Search::ReachTest Search::reachTest(const LeafParent& node, int depth, Score threshold) const {
     const bool tells = (depth == 3 || (depth == 4 && threshold == infScore)) &&
                        node.step + depth <= maxStones && node.summary.fives == 0 &&
@@ -1154,8 +1154,8 @@ bool Search::ReachTest::operator()(const Candidate& child) {
 // the same step last is tried first, then the others in the order that order() gives. A child's
 // window never rises above threshold - 1 at its lower end, so that its answer always tells
 // whether it reaches the threshold. Once one does, the node's value is known to be at least the
-// threshold, and the untried children before it in scan order are asked in turn. Outside the
-// window the result is a bound: at most alpha, or at least beta.
+// threshold, and the untried children before it in scan order that may reach it (mayReach) are
+// asked in turn. Outside the window the result is a bound: at most alpha, or at least beta.
 template <typename OrderChildren, typename ChildValue>
 Score Search::thresholdValue(CandidateList& list, Cell& killer, Score threshold, Bound alpha,
                              Bound beta, OrderChildren&& order, ChildValue&& child,
