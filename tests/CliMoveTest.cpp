@@ -119,7 +119,7 @@ TEST_F(CliMoveTest, BenchNodeCountIsTheSearchSignature) {
     const auto got = cli("bench");
     ASSERT_EQ(got.status, 0) << got.err;
     // Any change in what the searches visit changes this count.
-    EXPECT_NE(got.out.find("nodes 28076\n"), std::string::npos) << got.out;
+    EXPECT_NE(got.out.find("nodes 26823\n"), std::string::npos) << got.out;
 }
 
 TEST_F(CliMoveTest, BenchComparesWithTheFullWidthSearch) {

@@ -26,6 +26,13 @@ public:
     static constexpr std::uint32_t centreBit = 1u << 4;
     static constexpr std::uint32_t besideBits = (1u << 3) | (1u << 5);
 
+    // The same bits for the cells on line d of the empty cell `moved` that are candidates once a
+    // stone stands there: the candidates of now and the empty cells beside it.
+    std::uint32_t candidatesAfter(Cell moved, int d) const {
+        const std::uint32_t beside = emptyAround(moved, d) & besideBits;
+        return (candidatesAround(moved, d) | beside) & ~centreBit;
+    }
+
 private:
     // By line d and the line's number, a bit per cell, at the cell's place along the line + 4:
     // four clear bits below the first cell, so that a cell's nine bits start at its place.

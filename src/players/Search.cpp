@@ -108,9 +108,13 @@ MoveChoice Search::knowingRoot(int step, int depth) {
     std::array<Score, maxStones> models;
     std::array<ModelKnown, maxStones> modelKnown{};
     OwnLeaves ownLeaves;
+    // Three plies above the leaves, Computer B's knower bounds each prediction by its second
+    // stones, which costs little once the move stands. For Computer A's knower that bound
+    // settles too few moves to pay; its wider gap costs about as much to rank as a few
+    // predictions, and most roots predict only a few of their moves: those that predict many
+    // use it.
+    std::optional<SecondStoneGap> stoneGap;
     std::optional<KnowerGap> gap;
-    // Three plies above the leaves, the gap costs about as much to rank as a few predictions,
-    // and most roots predict only a few of their moves: those that predict many use it.
     constexpr int predictionsBeforeGap = 16;
     int predicted = 0;  // the moves whose replies were predicted
     const auto child = [&](const Candidate& c, Bound alpha, Bound beta) -> Score {
@@ -147,7 +151,9 @@ MoveChoice Search::knowingRoot(int step, int depth) {
             return leafValue<Own>(summary, {c.x, c.y}, knower, step + 1);
         }
         if (depth == 2) return predictedLeafValue<Own, Model>(parent, c, model);
-        if (depth == 3 && ++predicted > predictionsBeforeGap)
+        if (depth == 3 && Own == static_cast<Evaluation>(evaluateB))
+            ceiling = secondStoneCeiling<Own>(parent, c, alpha, stoneGap);
+        else if (depth == 3 && ++predicted > predictionsBeforeGap)
             ceiling = gapCeiling<Own>(parent, c, alpha, gap);
         std::optional<PassedReplies> passed;
         if (passesOverReplies<Own>(depth) && alpha > -unbounded && step + depth <= maxStones)
@@ -337,6 +343,24 @@ std::optional<Search::GapCeiling> Search::gapCeiling(const LeafParent& parent,
     const std::optional<Score> most = gapBelow<Own>(parent, {move.x, move.y}, 3, alpha, gap);
     if (!most) return {};
     return GapCeiling{*most, alpha};
+}
+
+// The same from the second stones that could lift the own value above alpha (SecondStoneGap),
+// found when the prediction first asks.
+template <Evaluation Own>
+std::optional<Search::GapCeiling> Search::secondStoneCeiling(const LeafParent& parent,
+                                                             const Candidate& move, Bound alpha,
+                                                             std::optional<SecondStoneGap>& gap) {
+    // The gap leaves out the leaves where the opponent wins, below -winScore + mostBase.
+    if (alpha < mostBase - winScore || parent.step + 3 > maxStones) return {};
+    const int knower = parent.side;
+    if (!gap)
+        gap.emplace(pos_, replies_, lines_, parent.list, knower,
+                    Own == static_cast<Evaluation>(evaluateA));
+    const Cell moved{move.x, move.y};
+    GapCeiling ceiling{scoreLimit, alpha};
+    ceiling.stones.emplace(&*gap, parent.summary + replies_.change(knower, moved), moved);
+    return ceiling;
 }
 
 // The best model value, from the opponent's side, of the few replies to the root's move `moved`
@@ -798,7 +822,7 @@ std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Can
     // once the stone stands, the other's fresh neighbours, not the other's cell; by line.
     const auto leafBits = [&](Cell stone, Cell other, const Cell* fresh, int freshCount) {
         std::array<std::uint32_t, 4> bits;
-        for (int d = 0; d < 4; ++d) bits[d] = candidatesAfter(stone, d);
+        for (int d = 0; d < 4; ++d) bits[d] = lines_.candidatesAfter(stone, d);
         for (int i = 0; i < freshCount; ++i)
             if (const LinePlace place = linePlace(stone, fresh[i]); place.found())
                 bits[place.line] |= 1u << (place.distance + 4);
@@ -1076,16 +1100,15 @@ Search::Prediction Search::predictedReply(int step, int depth, const PatternSumm
         if (ceiling && v > alpha && ceiling->settles(v)) {
             ceiling->reached = true;
             ceilingModel = std::min(v, winScore);
-            // Deeper, where the reply tried first costs a search of its own, the reply that
-            // settled this move is the likeliest to settle the next.
-            if (depth >= 3) lastPredicted = {c.x, c.y};
+            // The reply that settled this move is the likeliest to settle the next.
+            lastPredicted = {c.x, c.y};
         }
         return v;
     };
     const Choice choice = bestChild(list, thresholdFor(side), Ties::keepFirst, child,
                                     reachTest(parent, depth, thresholdFor(side)));
     if (ceiling && ceiling->reached)
-        return {choice.scan, ceilingModel, static_cast<Score>(ceiling->gap - ceilingModel)};
+        return {choice.scan, ceilingModel, ceiling->ownBound(ceilingModel)};
     if (choice.scan >= 0) {
         const Candidate& chosen = list.inScanOrder(choice.scan);
         lastPredicted = {chosen.x, chosen.y};
@@ -1602,7 +1625,7 @@ void Search::forEachNearLeaf(const LeafParent& parent, Cell moved, NearShifts& n
                              Visit&& visit) {
     const int reply = -parent.side;
     for (int d = 0; d < 4; ++d) {
-        std::uint32_t cells = candidatesAfter(moved, d);
+        std::uint32_t cells = lines_.candidatesAfter(moved, d);
         if (cells == 0) continue;
         const LineShift& shift = near.line(d);
         for (; cells != 0; cells &= cells - 1) {

@@ -21,6 +21,7 @@
 #include "players/PlayerKind.h"
 #include "players/ReplyGap.h"
 #include "players/ReplyTable.h"
+#include "players/SecondStoneGap.h"
 
 namespace tarnwick {
 
@@ -207,10 +208,30 @@ private:
         Score gap;
         Bound alpha;
         bool reached = false;  // whether a reply settled the move
+        // Where set, the gap is asked of the second stones (SecondStoneGap) when a reply first
+        // asks: the move stands by then, and its entries hold it.
+        struct SecondStones {
+            const SecondStoneGap* gap;
+            PatternSummary after;
+            Cell moved;
+        };
+        std::optional<SecondStones> stones{};
         // Whether a reply's exact model value, from the opponent's side, settles the move; its
         // threshold is winScore, as no four stands after the move.
-        bool settles(Score replyModel) const {
-            return replyModel > -winScore && Bound{gap} - std::min(replyModel, winScore) <= alpha;
+        bool settles(Score replyModel) {
+            if (replyModel <= -winScore) return false;
+            const Bound most = alpha + std::min(replyModel, winScore);
+            if (stones) {
+                const std::optional<Score> found =
+                    stones->gap->below(stones->after, stones->moved, alpha);
+                stones.reset();
+                gap = found ? *found : scoreLimit;
+            }
+            return Bound{gap} <= most;
+        }
+        // The bound of the own value below the move once that reply has settled it.
+        Score ownBound(Score replyModel) const {
+            return static_cast<Score>(std::max(Bound{gap} - std::min(replyModel, winScore), alpha));
         }
     };
     // A knower's move at a root four plies above the leaves, whose prediction passes over the
@@ -247,6 +268,9 @@ private:
     template <Evaluation Own>
     std::optional<GapCeiling> gapCeiling(const LeafParent& parent, const Candidate& move,
                                          Bound alpha, std::optional<KnowerGap>& gap);
+    template <Evaluation Own>
+    std::optional<GapCeiling> secondStoneCeiling(const LeafParent& parent, const Candidate& move,
+                                                 Bound alpha, std::optional<SecondStoneGap>& gap);
     template <Evaluation Own, Evaluation Model>
     Score opponentChild(const LeafParent& parent, const Candidate& move, int depth, Bound alpha,
                         Bound beta, Score& model, GapCeiling* ceiling = nullptr,
@@ -384,12 +408,6 @@ private:
         if (cell.x == 0 || cell == moved || pos_.stone(cell.x, cell.y) != 0) return false;
         return pos_.neighbours(cell.x, cell.y) > 0 ||
                (std::abs(cell.x - moved.x) <= 1 && std::abs(cell.y - moved.y) <= 1);
-    }
-    // The bits (LineMasks) of the cells on line d of the stone `moved`, not placed yet, that are
-    // candidates once it stands: the candidates of now and the empty cells beside it.
-    std::uint32_t candidatesAfter(Cell moved, int d) const {
-        const std::uint32_t beside = lines_.emptyAround(moved, d) & LineMasks::besideBits;
-        return (lines_.candidatesAround(moved, d) | beside) & ~LineMasks::centreBit;
     }
     template <Evaluation Value>
     void orderByLeafValue(CandidateList& list, const PatternSummary& summary, int side, int step);
