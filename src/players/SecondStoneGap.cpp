@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "board/NearStones.h"
 #include "players/KeepBest.h"
 
 namespace tarnwick {
@@ -32,20 +33,27 @@ SecondStoneGap::SecondStoneGap(const Position& pos, const ReplyTable& replies,
       list_(list),
       knower_(knower),
       ownIsA_(ownIsA),
-      within_(widened(widened(stoneCells(pos)))) {
-    for (int x = 1; x <= boardSize; ++x)
-        for (int y = 1; y <= boardSize; ++y) {
-            if (!holds(within_, {x, y}) || pos.stone(x, y) != 0) continue;
-            const PatternSummary& change = replies.change(knower, {x, y});
-            if (change.fives != 0) fiveMaker_ = true;
-            seconds_[secondCount_++] = {{x, y}, ownGain(change), secondGap(change)};
-        }
-    std::stable_sort(seconds_.begin(), seconds_.begin() + secondCount_,
-                     [](const Second& a, const Second& b) { return a.own > b.own; });
+      within_(nearStones(pos, 2)) {
+    forEachSecond([&](Cell cell) {
+        const PatternSummary& change = replies.change(knower, cell);
+        if (change.fives != 0) fiveMaker_ = true;
+        keepBest(seconds_, secondCount_, {cell, ownGain(change), secondGap(change)},
+                 [](const Second& second) { return second.own; });
+        ++cellCount_;
+    });
     for (int i = 0; i < list.size(); ++i) {
         const Cell cell{list.inScanOrder(i).x, list.inScanOrder(i).y};
         keepBest(topReplies_, replyCount_, {cell, replyGap(replies.change(-knower, cell))});
     }
+}
+
+// Calls visit(cell) for the empty cells within two king's steps of a stone of the root.
+template <typename Visit>
+void SecondStoneGap::forEachSecond(Visit&& visit) const {
+    const CellRows stones = stoneCells(pos_);
+    for (int y = 1; y <= boardSize; ++y)
+        for (std::uint32_t cells = within_[y] & ~stones[y]; cells != 0; cells &= cells - 1)
+            visit(Cell{std::countr_zero(cells), y});
 }
 
 // What the second stone adds to the difference, and what it may give back where the reply
@@ -72,10 +80,16 @@ std::optional<Score> SecondStoneGap::below(const PatternSummary& after, Cell mov
     const std::int64_t beat = alpha - ownGain(after);
     Score second = none;
     const auto consider = [&](const PatternSummary& change) {
-        if (ownGain(change) > beat) second = std::max(second, secondGap(change));
+        second = std::max(second, ownGain(change) > beat ? secondGap(change) : none);
     };
-    for (int i = 0; i < secondCount_ && seconds_[i].own > beat; ++i)
+    // Off the move's lines the best few stand for the others, unless every one of them counts.
+    int i = 0;
+    for (; i < secondCount_ && seconds_[i].own > beat; ++i)
         if (!sharesWindow(seconds_[i].cell, moved)) second = std::max(second, seconds_[i].gap);
+    if (i == static_cast<int>(seconds_.size()) && cellCount_ > i)
+        forEachSecond([&](Cell cell) {
+            if (!sharesWindow(cell, moved)) consider(replies_.change(knower_, cell));
+        });
     for (const Cell step : knightSteps) {
         const Cell cell{moved.x + step.x, moved.y + step.y};
         if (onBoard(cell.x, cell.y) && pos_.stone(cell.x, cell.y) == 0 && !holds(within_, cell))

@@ -63,6 +63,8 @@ private:
     }
     Score secondGap(const PatternSummary& change) const;
     Score replyGap(const PatternSummary& change) const;
+    template <typename Visit>
+    void forEachSecond(Visit&& visit) const;
     Score farReply(Cell moved) const;
     Score nearReply(Cell moved) const;
 
@@ -74,8 +76,9 @@ private:
     bool ownIsA_;
     bool fiveMaker_ = false;  // a second stone off the move's lines may make five
     CellRows within_;         // the cells within two king's steps of a stone
+    int cellCount_ = 0;       // the cells where the second stone may stand
     int secondCount_ = 0;
-    std::array<Second, maxStones> seconds_;  // by own gain, the largest first
+    std::array<Second, 16> seconds_;  // those that add the most to the own base sum, first
     int replyCount_ = 0;
     std::array<Reply, 8> topReplies_;  // the best first
 };
