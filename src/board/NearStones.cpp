@@ -5,8 +5,7 @@ namespace tarnwick {
 CellRows stoneCells(const Position& pos) {
     CellRows stones{};
     for (int x = 1; x <= boardSize; ++x)
-        for (int y = 1; y <= boardSize; ++y)
-            if (pos.stone(x, y) != 0) stones[y] |= 1u << x;
+        for (int y = 1; y <= boardSize; ++y) stones[y] |= std::uint32_t{pos.stone(x, y) != 0} << x;
     return stones;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
+#include "board/NearStones.h"
 #include "board/Position.h"
 
 namespace tarnwick {
@@ -25,6 +27,18 @@ public:
     // The bit of the cell itself, and those of its two neighbours on the line.
     static constexpr std::uint32_t centreBit = 1u << 4;
     static constexpr std::uint32_t besideBits = (1u << 3) | (1u << 5);
+
+    // Of the bits `cells` along line d of `cell`, those of the cells at most two steps away, and
+    // of the farther ones those that `near` holds.
+    static std::uint32_t keepNear(std::uint32_t cells, Cell cell, int d, const CellRows& near) {
+        constexpr std::uint32_t twoSteps = 0x7Cu;  // t = -2..2
+        for (std::uint32_t far = cells & ~twoSteps; far != 0; far &= far - 1) {
+            const int t = std::countr_zero(far) - 4;
+            if (!holds(near, {cell.x + t * lineDirections[d].x, cell.y + t * lineDirections[d].y}))
+                cells &= ~(1u << (t + 4));
+        }
+        return cells;
+    }
 
     // The same bits for the cells on line d of the empty cell `moved` that are candidates once a
     // stone stands there: the candidates of now and the empty cells beside it.

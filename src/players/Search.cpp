@@ -562,13 +562,12 @@ Score Search::threesLift(const LeafParent& parent) {
     const int opponent = -parent.side;
     if (Own == static_cast<Evaluation>(evaluateA) || pos_.patterns(3, opponent) == 0) return 0;
     int most = 0;
-    for (int i = 0; i < parent.list.size(); ++i) {
-        const Candidate& c = parent.list.inScanOrder(i);
-        for (int x = c.x - 1; x <= c.x + 1; ++x)
-            for (int y = c.y - 1; y <= c.y + 1; ++y)
-                if (onBoard(x, y) && pos_.stone(x, y) == 0)
-                    most = std::max(most, foursOf(replies_.change(opponent, {x, y}), opponent));
-    }
+    const CellRows stones = stoneCells(pos_);
+    const CellRows within = widened(widened(stones));
+    for (int y = 1; y <= boardSize; ++y)
+        for (std::uint32_t cells = within[y] & ~stones[y]; cells != 0; cells &= cells - 1)
+            most = std::max(
+                most, foursOf(replies_.change(opponent, {std::countr_zero(cells), y}), opponent));
     return detail::weightB[3] * most;
 }
 
@@ -624,13 +623,14 @@ std::optional<Score> Search::ownBoundTwoBelow(const LeafParent& parent, Cell mov
             return {};
     }
     for (int d = 0; d < 4; ++d) {
-        std::optional<ReplyTable::LineShift> shift;  // worked out for the lines that hold a leaf
-        for (int t = -4; t <= 4; ++t) {
+        std::uint32_t cells = LineMasks::keepNear(
+            lines_.emptyAround(moved, d) & ~LineMasks::centreBit, moved, d, leaves.within);
+        if (cells == 0) continue;
+        const ReplyTable::LineShift shift = ReplyTable::lineShift(pos_, moved, d, knower, knower);
+        for (; cells != 0; cells &= cells - 1) {
+            const int t = std::countr_zero(cells) - 4;
             const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
-            if (t == 0 || !onBoard(cell.x, cell.y) || pos_.stone(cell.x, cell.y) != 0) continue;
-            if (std::abs(t) > 2 && !leaves.within[cell.x * (boardSize + 2) + cell.y]) continue;
-            if (!shift) shift = ReplyTable::lineShift(pos_, moved, d, knower, knower);
-            const PatternSummary change = replies_.change(knower, cell) + shift->at(t);
+            const PatternSummary change = replies_.change(knower, cell) + shift.at(t);
             if (change.fives != 0 || exceeds(change)) return {};
         }
     }
@@ -704,20 +704,15 @@ void Search::rankOwnLeaves(const LeafParent& parent, OwnLeaves& leaves) {
     if (leaves.ranked) return;
     leaves.ranked = true;
     const int knower = parent.side;
-    const auto rank = [&](Cell cell) {
-        bool& within = leaves.within[cell.x * (boardSize + 2) + cell.y];
-        if (within) return;
-        within = true;
-        const PatternSummary& change = replies_.change(knower, cell);
-        if (change.fives != 0) leaves.fiveMaker = true;
-        keepBest(leaves.top, leaves.count, {cell, knower * Own(change, parent.step, 1)});
-    };
-    for (int i = 0; i < parent.list.size(); ++i) {
-        const Candidate& c = parent.list.inScanOrder(i);
-        for (int x = c.x - 1; x <= c.x + 1; ++x)
-            for (int y = c.y - 1; y <= c.y + 1; ++y)
-                if (onBoard(x, y) && pos_.stone(x, y) == 0) rank({x, y});
-    }
+    const CellRows stones = stoneCells(pos_);
+    leaves.within = widened(widened(stones));
+    for (int y = 1; y <= boardSize; ++y)
+        for (std::uint32_t cells = leaves.within[y] & ~stones[y]; cells != 0; cells &= cells - 1) {
+            const Cell cell{std::countr_zero(cells), y};
+            const PatternSummary& change = replies_.change(knower, cell);
+            if (change.fives != 0) leaves.fiveMaker = true;
+            keepBest(leaves.top, leaves.count, {cell, knower * Own(change, parent.step, 1)});
+        }
 }
 
 // The value of the parent's child `move`, from the parent's side, where the child's position is

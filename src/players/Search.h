@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 
+#include "board/NearStones.h"
 #include "board/Position.h"
 #include "players/CandidateList.h"
 #include "players/Evaluation.h"
@@ -107,7 +108,7 @@ private:
     struct OwnLeaves {
         bool ranked = false;
         bool fiveMaker = false;  // a stone of the knower makes five on one of them
-        std::array<bool, (boardSize + 2) * (boardSize + 2)> within{};  // by x * 17 + y
+        CellRows within;  // the cells within two steps of a stone, stones too; set when ranked
         int count = 0;
         std::array<RankedReply, 8> top;  // the best first
         // The opponent's replies that make fours of it in two or more windows, with each four's

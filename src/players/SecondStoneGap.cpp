@@ -97,10 +97,11 @@ std::optional<Score> SecondStoneGap::below(const PatternSummary& after, Cell mov
     }
     // On the move's lines the entries hold the move's stone already.
     for (int d = 0; d < 4; ++d)
-        for (std::uint32_t cells = lines_.emptyAround(moved, d); cells != 0; cells &= cells - 1) {
+        for (std::uint32_t cells =
+                 LineMasks::keepNear(lines_.emptyAround(moved, d), moved, d, within_);
+             cells != 0; cells &= cells - 1) {
             const int t = std::countr_zero(cells) - 4;
             const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
-            if (std::abs(t) > 2 && !holds(within_, cell)) continue;
             const PatternSummary& change = replies_.change(knower_, cell);
             if (change.fives != 0) return {};
             consider(change);
