@@ -11,6 +11,12 @@ namespace tarnwick {
 namespace {
 
 constexpr Score noCell = std::numeric_limits<Score>::min();
+// The gain of a cell that the stone cannot hold: far below any sum of real gains and shares.
+constexpr Score unheld = -infScore;
+
+bool anyHeld(Score gain) {
+    return gain > unheld / 2;
+}
 
 int codeOf(int b, int w) {
     return b * 6 + w;
@@ -152,7 +158,7 @@ std::optional<Score> KnowerGap::below(const PatternSummary& after, Cell moved) c
     const Score atMove = weighedApart(after, knower_, ownIsA_);
     std::array<Score, maxFollowing> most{};
     for (int s = 0; s < following_; ++s)
-        if ((most[s] = bestAfter(stones_[s], moved)) == noCell) return {};
+        if (!anyHeld(most[s] = bestAfter(stones_[s], moved))) return {};
     Score leaves = atMove;
     for (int s = 0; s < following_; ++s) leaves += most[s];
     // With no four after the move, only a stone that follows a four of its own side makes five.
@@ -165,6 +171,7 @@ std::optional<Score> KnowerGap::below(const PatternSummary& after, Cell moved) c
 }
 
 void KnowerGap::rank(Following& stone) const {
+    for (auto& column : stone.byCell) column.fill(unheld);
     for (int x = 1; x <= boardSize; ++x)
         for (int y = 1; y <= boardSize; ++y) {
             if (!mayHold(stone, {x, y})) continue;
@@ -241,13 +248,15 @@ Score KnowerGap::bestOnLine(const Following& stone, Cell moved, int d) const {
         alone[k + 1] = alone[k] + aloneGain;
         helped[k + 1] = helped[k] + helpedGain;
     }
-    Score best = noCell;
+    // Without branches, which the cells' contents would mispredict: a cell off the board reads
+    // the margin's, and a cell the stone cannot hold, or the move's own, gains unheld.
+    Score best = unheld;
     for (int t = -4; t <= 4; ++t) {
-        const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
-        if (t == 0 || !onBoard(cell.x, cell.y) || !mayHold(stone, cell)) continue;
+        const int x = moved.x + t * lineDirections[d].x, y = moved.y + t * lineDirections[d].y;
+        const bool on = t != 0 && onBoard(x, y);
         const int from = std::max(0, -t), to = std::min(4, 4 - t) + 1;
         const Score shared = alone[to] - alone[from] + std::max(0, helped[to] - helped[from]);
-        best = std::max(best, stone.byCell[cell.x][cell.y] + shared);
+        best = std::max(best, stone.byCell[on ? x : 0][on ? y : 0] + shared);
     }
     return best;
 }
