@@ -45,14 +45,14 @@ public:
     std::optional<Score> below(const PatternSummary& after, Cell moved, std::int64_t alpha) const;
 
 private:
-    // A cell where the second stone may stand, off the move's lines: what its stone adds to
-    // the own base sum, and to the difference.
+    // A cell where the second stone may stand, and what a stone there adds at the root to the
+    // own base sum and to the difference.
     struct Second {
         Cell cell;
         Score own;
         Score gap;
     };
-    // A reply off the move's lines, by what it adds to the difference.
+    // A reply, by what it adds at the root to the difference.
     struct Reply {
         Cell cell;
         Score key;
