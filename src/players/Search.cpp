@@ -359,7 +359,8 @@ std::optional<Search::GapCeiling> Search::secondStoneCeiling(const LeafParent& p
                     Own == static_cast<Evaluation>(evaluateA));
     const Cell moved{move.x, move.y};
     GapCeiling ceiling{scoreLimit, alpha};
-    ceiling.stones.emplace(&*gap, parent.summary + replies_.change(knower, moved), moved);
+    ceiling.stones =
+        GapCeiling::SecondStones{&*gap, parent.summary + replies_.change(knower, moved), moved};
     return ceiling;
 }
 
