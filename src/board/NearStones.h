@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "board/Position.h"
@@ -20,5 +21,13 @@ CellRows stoneCells(const Position& pos);
 CellRows widened(const CellRows& cells);
 // The cells within reach king's steps of a stone of pos.
 CellRows nearStones(const Position& pos, int reach);
+
+// Calls visit(cell) for the cells of `cells` that `stones` does not hold, row by row.
+template <typename Visit>
+void forEachEmpty(const CellRows& cells, const CellRows& stones, Visit&& visit) {
+    for (int y = 1; y <= boardSize; ++y)
+        for (std::uint32_t row = cells[y] & ~stones[y]; row != 0; row &= row - 1)
+            visit(Cell{std::countr_zero(row), y});
+}
 
 }  // namespace tarnwick

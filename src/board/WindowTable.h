@@ -119,6 +119,15 @@ constexpr LinePlace linePlace(Cell a, Cell b) {
     return detail::linePlaceTable[dx + 4][dy + 4];
 }
 
+// Whether two cells lie in a common window: on one line, at most four cells apart.
+constexpr bool sharesWindow(Cell a, Cell b) {
+    return a == b || linePlace(a, b).found();
+}
+
+// The steps of a knight's move: to the cells off a cell's lines that lie within two king's steps.
+inline constexpr std::array<Cell, 8> knightSteps{
+    {{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}}};
+
 // Calls f(w) for every window w that holds both of two different cells: they lie on one line
 // at most four cells apart, and the windows of that line that reach over both hold them.
 template <typename F>

@@ -109,13 +109,11 @@ ReplyGap::ReplyGap(const Position& pos, const ReplyTable& replies, int knower, b
     const CellRows twoSteps = widened(widened(stones));
     const CellRows threeSteps = widened(twoSteps);
     knowersBest_ = opponentsBest_ = std::numeric_limits<Score>::min();
-    for (int y = 1; y <= boardSize; ++y)
-        for (std::uint32_t bits = threeSteps[y] & ~stones[y]; bits != 0; bits &= bits - 1) {
-            const Cell cell{std::countr_zero(bits), y};
-            opponentsBest_ = std::max(opponentsBest_, share(replies, -knower, cell));
-            if (holds(twoSteps, cell))
-                knowersBest_ = std::max(knowersBest_, share(replies, knower, cell));
-        }
+    forEachEmpty(threeSteps, stones, [&](Cell cell) {
+        opponentsBest_ = std::max(opponentsBest_, share(replies, -knower, cell));
+        if (holds(twoSteps, cell))
+            knowersBest_ = std::max(knowersBest_, share(replies, knower, cell));
+    });
 }
 
 // The stone's change of own - model, with what its fours and fives take beyond it.

@@ -28,11 +28,6 @@ Score thresholdWith(int fours) {
 // No base sum exceeds it: a window weighs at most the 625 of a four.
 constexpr Score mostBase = windowTotal * 625;
 
-// Whether two cells lie in a common window: on one line, at most four cells apart.
-bool sharesWindow(Cell a, Cell b) {
-    return a == b || linePlace(a, b).found();
-}
-
 }  // namespace
 
 MoveChoice Search::choose(PlayerKind kind, int depth, KnowerSides knower) {
@@ -564,11 +559,9 @@ Score Search::threesLift(const LeafParent& parent) {
     if (Own == static_cast<Evaluation>(evaluateA) || pos_.patterns(3, opponent) == 0) return 0;
     int most = 0;
     const CellRows stones = stoneCells(pos_);
-    const CellRows within = widened(widened(stones));
-    for (int y = 1; y <= boardSize; ++y)
-        for (std::uint32_t cells = within[y] & ~stones[y]; cells != 0; cells &= cells - 1)
-            most = std::max(
-                most, foursOf(replies_.change(opponent, {std::countr_zero(cells), y}), opponent));
+    forEachEmpty(widened(widened(stones)), stones, [&](Cell cell) {
+        most = std::max(most, foursOf(replies_.change(opponent, cell), opponent));
+    });
     return detail::weightB[3] * most;
 }
 
@@ -616,8 +609,7 @@ std::optional<Score> Search::ownBoundTwoBelow(const LeafParent& parent, Cell mov
     while (far < leaves.count && sharesWindow(leaves.top[far].cell, moved)) ++far;
     if (far == static_cast<int>(leaves.top.size())) return {};
     if (far < leaves.count && (best = base + leaves.top[far].key) > alpha) return {};
-    for (const Cell step : {Cell{1, 2}, Cell{2, 1}, Cell{-1, 2}, Cell{-2, 1}, Cell{1, -2},
-                            Cell{2, -1}, Cell{-1, -2}, Cell{-2, -1}}) {
+    for (const Cell step : knightSteps) {
         const Cell cell{moved.x + step.x, moved.y + step.y};
         if (onBoard(cell.x, cell.y) && pos_.stone(cell.x, cell.y) == 0 &&
             exceeds(replies_.change(knower, cell)))
@@ -707,13 +699,11 @@ void Search::rankOwnLeaves(const LeafParent& parent, OwnLeaves& leaves) {
     const int knower = parent.side;
     const CellRows stones = stoneCells(pos_);
     leaves.within = widened(widened(stones));
-    for (int y = 1; y <= boardSize; ++y)
-        for (std::uint32_t cells = leaves.within[y] & ~stones[y]; cells != 0; cells &= cells - 1) {
-            const Cell cell{std::countr_zero(cells), y};
-            const PatternSummary& change = replies_.change(knower, cell);
-            if (change.fives != 0) leaves.fiveMaker = true;
-            keepBest(leaves.top, leaves.count, {cell, knower * Own(change, parent.step, 1)});
-        }
+    forEachEmpty(leaves.within, stones, [&](Cell cell) {
+        const PatternSummary& change = replies_.change(knower, cell);
+        if (change.fives != 0) leaves.fiveMaker = true;
+        keepBest(leaves.top, leaves.count, {cell, knower * Own(change, parent.step, 1)});
+    });
 }
 
 // The value of the parent's child `move`, from the parent's side, where the child's position is

@@ -14,14 +14,6 @@ namespace {
 
 constexpr Score none = std::numeric_limits<Score>::min();
 
-// The cells a knight's move away: off a stone's lines, yet within two king's steps of it.
-constexpr std::array<Cell, 8> knightSteps{
-    {{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}}};
-
-bool sharesWindow(Cell a, Cell b) {
-    return a == b || linePlace(a, b).found();
-}
-
 }  // namespace
 
 SecondStoneGap::SecondStoneGap(const Position& pos, const ReplyTable& replies,
@@ -50,10 +42,7 @@ SecondStoneGap::SecondStoneGap(const Position& pos, const ReplyTable& replies,
 // Calls visit(cell) for the empty cells within two king's steps of a stone of the root.
 template <typename Visit>
 void SecondStoneGap::forEachSecond(Visit&& visit) const {
-    const CellRows stones = stoneCells(pos_);
-    for (int y = 1; y <= boardSize; ++y)
-        for (std::uint32_t cells = within_[y] & ~stones[y]; cells != 0; cells &= cells - 1)
-            visit(Cell{std::countr_zero(cells), y});
+    forEachEmpty(within_, stoneCells(pos_), visit);
 }
 
 // What the second stone adds to the difference, and what it may give back where the reply
