@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <limits>
 
 #include "players/KeepBest.h"
 
@@ -10,8 +9,8 @@ namespace tarnwick {
 
 namespace {
 
-constexpr Score noCell = std::numeric_limits<Score>::min();
-// The gain of a cell that the stone cannot hold: far below any sum of real gains and shares.
+// The gain of a cell that the stone cannot hold, and of none: far below any sum of real gains
+// and shares.
 constexpr Score unheld = -infScore;
 
 bool anyHeld(Score gain) {
@@ -220,12 +219,11 @@ Score KnowerGap::bestOffLines(const Following& stone, Cell moved) const {
     };
     for (int i = 0; i < stone.count; ++i)
         if (offLines(stone.top[i].cell)) return stone.top[i].gain;
-    Score best = noCell;
+    Score best = unheld;
     if (stone.count < topSize) return best;  // no other cell may hold it
     for (int x = 1; x <= boardSize; ++x)
         for (int y = 1; y <= boardSize; ++y)
-            if (mayHold(stone, {x, y}) && offLines({x, y}))
-                best = std::max(best, stone.byCell[x][y]);
+            if (offLines({x, y})) best = std::max(best, stone.byCell[x][y]);
     return best;
 }
 
