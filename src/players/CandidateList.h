@@ -65,8 +65,10 @@ public:
     // that the order is the same with every standard library.
     template <typename KeyOf>
     void orderBy(KeyOf&& keyOf) {
-        for (int i = 0; i < size_; ++i) cells_[i].key = keyOf(cells_[i]);
-        std::sort(order_.begin(), order_.begin() + size_, higherKey());
+        std::array<std::uint64_t, maxStones> words;
+        for (int i = 0; i < size_; ++i) words[i] = keyed(i, keyOf);
+        std::sort(words.begin(), words.begin() + size_);
+        for (int i = 0; i < size_; ++i) order_[i] = static_cast<std::uint8_t>(words[i]);
     }
     // Tries first the candidate with the highest keyOf(candidate), the first of equal ones in
     // scan order; the others keep their order. Where one child settles a node, that is all the
@@ -74,9 +76,9 @@ public:
     template <typename KeyOf>
     void bestFirst(KeyOf&& keyOf) {
         if (size_ == 0) return;
-        for (int i = 0; i < size_; ++i) cells_[i].key = keyOf(cells_[i]);
-        const auto best = std::min_element(order_.begin(), order_.begin() + size_, higherKey());
-        std::rotate(order_.begin(), best, best + 1);
+        std::uint64_t best = keyed(0, keyOf);
+        for (int i = 1; i < size_; ++i) best = std::min(best, keyed(i, keyOf));
+        tryFirst(static_cast<std::uint8_t>(best));
     }
 
     // Puts the candidate at scan place `scan` first in the order of trying.
@@ -102,15 +104,15 @@ private:
         return true;
     }
 
-    // Orders scan places by their candidates' keys, highest first, then by scan order.
-    struct HigherKey {
-        const CandidateList* list;
-        bool operator()(std::uint8_t a, std::uint8_t b) const {
-            const std::int32_t ka = list->cells_[a].key, kb = list->cells_[b].key;
-            return ka != kb ? ka > kb : a < b;
-        }
-    };
-    HigherKey higherKey() const { return {this}; }
+    // Keys the candidate at scan place i and returns one word that orders it: the key reversed
+    // above the place, so that the lowest word has the highest key, the first of equal ones in
+    // scan order. Words compare in one instruction, with no key to fetch and no tie to break.
+    template <typename KeyOf>
+    std::uint64_t keyed(int i, KeyOf&& keyOf) {
+        cells_[i].key = keyOf(cells_[i]);
+        const std::uint32_t descending = ~(static_cast<std::uint32_t>(cells_[i].key) ^ 0x80000000u);
+        return std::uint64_t{descending} << 8 | static_cast<std::uint64_t>(i);
+    }
 
     std::array<Candidate, maxStones> cells_;
     std::array<std::uint8_t, maxStones> order_;
