@@ -10,12 +10,11 @@
 namespace tarnwick {
 
 // A candidate cell of a node: an empty cell next to a stone, with its place in scan order
-// (column by column, top to bottom) and the key by which the search tries it.
+// (column by column, top to bottom).
 struct Candidate {
     std::uint8_t x;
     std::uint8_t y;
     std::uint8_t scan;
-    std::int32_t key;
 };
 
 // The candidate cells of a position, kept in scan order, and an order in which to try them.
@@ -90,7 +89,7 @@ public:
 private:
     void add(int x, int y) {
         const auto scan = static_cast<std::uint8_t>(size_);
-        cells_[size_] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), scan, 0};
+        cells_[size_] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), scan};
         order_[size_++] = scan;
     }
     // Whether cell comes before candidate c in scan order.
@@ -104,13 +103,13 @@ private:
         return true;
     }
 
-    // Keys the candidate at scan place i and returns one word that orders it: the key reversed
-    // above the place, so that the lowest word has the highest key, the first of equal ones in
-    // scan order. Words compare in one instruction, with no key to fetch and no tie to break.
+    // One word that orders the candidate at scan place i by keyOf: the key reversed above the
+    // place, so that the lowest word has the highest key, the first of equal ones in scan order.
+    // Words compare in one instruction, with no key to fetch and no tie to break.
     template <typename KeyOf>
-    std::uint64_t keyed(int i, KeyOf&& keyOf) {
-        cells_[i].key = keyOf(cells_[i]);
-        const std::uint32_t descending = ~(static_cast<std::uint32_t>(cells_[i].key) ^ 0x80000000u);
+    std::uint64_t keyed(int i, KeyOf&& keyOf) const {
+        const std::int32_t key = keyOf(cells_[i]);
+        const std::uint32_t descending = ~(static_cast<std::uint32_t>(key) ^ 0x80000000u);
         return std::uint64_t{descending} << 8 | static_cast<std::uint64_t>(i);
     }
 
