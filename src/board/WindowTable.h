@@ -49,6 +49,11 @@ constexpr const std::array<Cell, 5>& windowCells(int w) {
 // The four lines of the board, each in the direction in which windowCells lists its windows.
 inline constexpr std::array<Cell, 4> lineDirections{{{1, 0}, {0, 1}, {1, 1}, {-1, 1}}};
 
+// The cell t steps (t may be negative) from cell along line d.
+constexpr Cell alongLine(Cell cell, int d, int t) {
+    return {cell.x + t * lineDirections[d].x, cell.y + t * lineDirections[d].y};
+}
+
 // By cell, line (an index of lineDirections) and place k (0..4): the window along that line
 // whose k-th cell the cell is, 0 where the board ends first. A cell t steps further along the
 // line lies in the windows of places max(0, -t) to min(4, 4 - t).

@@ -250,11 +250,11 @@ Score KnowerGap::bestOnLine(const Following& stone, Cell moved, int d) const {
     // the margin's, and a cell the stone cannot hold, or the move's own, gains unheld.
     Score best = unheld;
     for (int t = -4; t <= 4; ++t) {
-        const int x = moved.x + t * lineDirections[d].x, y = moved.y + t * lineDirections[d].y;
-        const bool on = t != 0 && onBoard(x, y);
+        const Cell cell = alongLine(moved, d, t);
+        const bool on = t != 0 && onBoard(cell.x, cell.y);
         const int from = std::max(0, -t), to = std::min(4, 4 - t) + 1;
         const Score shared = alone[to] - alone[from] + std::max(0, helped[to] - helped[from]);
-        best = std::max(best, stone.byCell[on ? x : 0][on ? y : 0] + shared);
+        best = std::max(best, stone.byCell[on ? cell.x : 0][on ? cell.y : 0] + shared);
     }
     return best;
 }

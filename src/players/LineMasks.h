@@ -34,8 +34,7 @@ public:
         constexpr std::uint32_t twoSteps = 0x7Cu;  // t = -2..2
         for (std::uint32_t far = cells & ~twoSteps; far != 0; far &= far - 1) {
             const int t = std::countr_zero(far) - 4;
-            if (!holds(near, {cell.x + t * lineDirections[d].x, cell.y + t * lineDirections[d].y}))
-                cells &= ~(1u << (t + 4));
+            if (!holds(near, alongLine(cell, d, t))) cells &= ~(1u << (t + 4));
         }
         return cells;
     }

@@ -622,7 +622,7 @@ std::optional<Score> Search::ownBoundTwoBelow(const LeafParent& parent, Cell mov
         const ReplyTable::LineShift shift = ReplyTable::lineShift(pos_, moved, d, knower, knower);
         for (; cells != 0; cells &= cells - 1) {
             const int t = std::countr_zero(cells) - 4;
-            const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
+            const Cell cell = alongLine(moved, d, t);
             const PatternSummary change = replies_.change(knower, cell) + shift.at(t);
             if (change.fives != 0 || exceeds(change)) return {};
         }
@@ -824,8 +824,7 @@ std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Can
         for (int d = 0; d < 4; ++d)
             for (std::uint32_t cells = bits[d]; cells != 0; cells &= cells - 1) {
                 const int t = std::countr_zero(cells) - 4;
-                const Cell cell{killer.x + t * lineDirections[d].x,
-                                killer.y + t * lineDirections[d].y};
+                const Cell cell = alongLine(killer, d, t);
                 const PatternSummary change = replies_.change(side, cell) + leaves.shifts[d].at(t);
                 if (!sharesWindow(cell, moved) && blocks(change) && exceeds(change)) return {};
             }
@@ -848,7 +847,7 @@ std::optional<Score> Search::refutedByKiller(const LeafParent& parent, const Can
             ReplyTable::lineShift(pos_, moved, d, side, side, killerPlace, -side);
         for (; cells != 0; cells &= cells - 1) {
             const int t = std::countr_zero(cells) - 4;
-            const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
+            const Cell cell = alongLine(moved, d, t);
             PatternSummary change = replies_.change(side, cell) + shift.at(t);
             if (const LinePlace place = linePlace(killer, cell); place.found())
                 change += leaves.shifts[place.line].at(place.distance);
@@ -1616,7 +1615,7 @@ void Search::forEachNearLeaf(const LeafParent& parent, Cell moved, NearShifts& n
         const LineShift& shift = near.line(d);
         for (; cells != 0; cells &= cells - 1) {
             const int t = std::countr_zero(cells) - 4;
-            const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
+            const Cell cell = alongLine(moved, d, t);
             if (!visit(cell, replies_.change(reply, cell) + shift.at(t))) return;
         }
     }

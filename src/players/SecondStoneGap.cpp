@@ -90,7 +90,7 @@ std::optional<Score> SecondStoneGap::below(const PatternSummary& after, Cell mov
                  LineMasks::keepNear(lines_.emptyAround(moved, d), moved, d, within_);
              cells != 0; cells &= cells - 1) {
             const int t = std::countr_zero(cells) - 4;
-            const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
+            const Cell cell = alongLine(moved, d, t);
             const PatternSummary& change = replies_.change(knower_, cell);
             if (change.fives != 0) return {};
             consider(change);
@@ -130,7 +130,7 @@ Score SecondStoneGap::nearReply(Cell moved) const {
         for (std::uint32_t cells = lines_.candidatesAround(moved, d); cells != 0;
              cells &= cells - 1) {
             const int t = std::countr_zero(cells) - 4;
-            const Cell cell{moved.x + t * lineDirections[d].x, moved.y + t * lineDirections[d].y};
+            const Cell cell = alongLine(moved, d, t);
             most = std::max(most, replyGap(replies_.change(opponent, cell)));
         }
     return most;
